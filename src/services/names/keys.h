@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string_view>
+
+/// The keys of the saved game. Saves depend on their spelling.
+namespace vx::keys {
+
+// Progress and money
+inline constexpr std::string_view levelNum =
+    "level_num";  ///< the mission being played, from 0; on the mission grid, the one picked, from 1
+inline constexpr std::string_view levelNum1 = "level_num1";          ///< the entry of the level list to load
+inline constexpr std::string_view levelComplete = "level_complete";  ///< missions won
+inline constexpr std::string_view coins = "coins";
+inline constexpr std::string_view tutorial = "Tutorial";  ///< 1 once the first mission's tutorial is passed
+
+// Rifles and attachments
+inline constexpr std::string_view gun = "gun";  ///< the rifle in hand, from 0
+inline constexpr std::string_view gunScope = "GunScope1";
+inline constexpr std::string_view gunMuzzle = "GunMuzzle1";
+inline constexpr std::string_view gunMagazine = "GunMagazine1";
+inline constexpr std::string_view gunAmmo = "GunAmmo1";
+
+// In a mission
+inline constexpr std::string_view numOfBullets = "NumOfBullets";  ///< magazine size
+inline constexpr std::string_view ammo = "ammo";                  ///< spare magazines
+inline constexpr std::string_view ammoPack = "ammo_pack";
+inline constexpr std::string_view bulletCount = "bullet_count";
+inline constexpr std::string_view firstRate = "FirstRate";  ///< 1 once the player agreed to rate the game
+inline constexpr std::string_view tryCounter = "try_counter";
+inline constexpr std::string_view outcome = "level_failed_complete";  ///< the second campaign's outcome channel
+
+// Main menu
+inline constexpr std::string_view dailyRewardCanvas = "DailyRewardCanvas";
+
+// Services
+inline constexpr std::string_view firstLaunchDate = "FirstLaunchDate";
+
+// Second campaign
+inline constexpr std::string_view levelComplete1 = "level_complete1";
+
+// Soldier levels
+inline constexpr std::string_view soldierLevel = "Level";
+inline constexpr std::string_view missionCheck = "MissionCheck";
+inline constexpr std::string_view soundCheck = "SoundCheck";
+
+}  // namespace vx::keys

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string_view>
+
+/// The tags by which scripts find objects and tell them apart.
+namespace vx::tags {
+
+// What a shot can hit
+inline constexpr std::string_view targetHead = "Head";
+inline constexpr std::string_view targetBody = "floor";
+inline constexpr std::string_view innocent = "floor1";
+inline constexpr std::string_view criminalBody = "Criminal";
+inline constexpr std::string_view criminalHead = "Head1";
+inline constexpr std::string_view building = "Building";
+
+// The player
+inline constexpr std::string_view player = "Player";
+inline constexpr std::string_view playerCube = "PlayerCube";  ///< the point that gunmen aim at
+inline constexpr std::string_view aimMarker = "love";
+inline constexpr std::string_view bullet = "Bullet";
+inline constexpr std::string_view gunUsed = "gun_used";
+inline constexpr std::string_view gunUsed2 = "gun_used2";
+inline constexpr std::string_view scope = "HalvikScope";
+
+// Menus
+inline constexpr std::string_view missionText = "mission_text";
+
+// Second campaign
+inline constexpr std::string_view civilEnemy = "civil_enemy";
+
+// Soldier levels
+
+}  // namespace vx::tags
