@@ -1,0 +1,60 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/scene/component.h"
+
+namespace vx {
+
+class Image;
+class Text;
+
+/// Prepares the mission scene and runs its heads-up display: the firing position, the night sky of some missions,
+/// the white cover fading away, the counters, one magazine icon dimmed per press of fire, and the reload once the
+/// magazine is spent, with the icons lit again 3.5 s later.
+class level_loading : public Component {
+public:
+    static Ref<level_loading> instance;
+    /// The second campaign's result screen reads this; the mission scene clears it.
+    static bool failed;
+
+    Ref<Object> player;
+    Ref<Object> pos;  ///< the firing position, "player_position"
+    Ref<Object> touch_canvas, action_Camera;
+    Ref<Image> whiteScreen;
+    std::vector<Ref<Object>> ammo_white;  ///< the magazine icons
+    int WhiteBullets = 0;                 ///< icons still lit
+    int bullet_count = 0;                 ///< presses of fire since the last reload
+    bool temp = false;                    ///< a reload is running
+    bool ReloadFlag = true;               ///< false from the start of a reload to its end
+    Ref<Text> ammos, coins;
+    Ref<Object> FireButton, MyScope, ZoomSlider, ReloadSound;
+
+private:
+    void start() override;
+    void frame() override;
+    void startReload();
+    void wait_for_bullets();
+    Routine fadeCover();
+
+    Ref<Object> reloadingModel_;  ///< the rifle model whose "Reload" clip plays
+};
+
+/// The stealth meter: holding the stealth control while it is full drains it and slows the game to half speed while
+/// the rifle is ready; empty, it recharges. It sets the time scale only as its own state changes, and never over a
+/// pause, a freeze or the bullet camera's slow motion.
+class Stealth_recovery : public Component {
+public:
+    Ref<Object> stealth;  ///< its image's fill is the meter
+    Ref<Object> fps;      ///< the player
+    bool temp = true;     ///< recharging
+    bool temp_1 = false;  ///< with `temp` false: full and idle; otherwise draining
+
+private:
+    void start() override;
+    void frame() override;
+    void slow(bool on);
+    bool slowed_ = false;
+};
+
+}  // namespace vx

@@ -1,0 +1,7 @@
+#include "core/mission/alarm.h"
+
+namespace vx {
+
+bool Alarm::FireButtonOnFlag = false;
+
+}  // namespace vx
