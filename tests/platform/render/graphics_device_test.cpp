@@ -3,20 +3,27 @@
 #include <stb/stb_image.h>
 
 #include "platform/render/drawing_test.h"
-#include "platform/render/png.h"
 
 namespace vx {
 namespace {
 
 using GraphicsDeviceTest = DrawingTest;
 
-TEST_F(GraphicsDeviceTest, HiddenWindowHasTheAskedSizeAndReadsBackWhole) {
+TEST_F(GraphicsDeviceTest, HiddenWindowHasTheAskedSizeAndReadsBackWhatWasDrawn) {
     EXPECT_EQ(device->drawableSize(), size);
     EXPECT_FALSE(device->rendererName().empty());
-    const Image picture = device->readPixels();
-    EXPECT_EQ(picture.width, 160);
-    EXPECT_EQ(picture.height, 120);
-    EXPECT_EQ(picture.pixels.size(), 160u * 120u * 4u);
+    Camera& camera = addCamera({0, 0, 0});
+    camera.clear = Camera::Clear::Colour;
+    camera.background = Color{0, 1, 0};
+    // Every level, since those with anti-aliasing draw elsewhere and copy the picture over.
+    for (int quality = 0; quality < 4; ++quality) {
+        world.service<Display>().setQuality(quality);
+        const Image picture = drawn();
+        ASSERT_EQ(picture.width, 160);
+        ASSERT_EQ(picture.height, 120);
+        EXPECT_EQ(rgbAt(picture, 0, 0), (std::array{0, 255, 0})) << "quality " << quality;
+        EXPECT_EQ(rgbAt(picture, 159, 119), (std::array{0, 255, 0})) << "quality " << quality;
+    }
 }
 
 TEST_F(GraphicsDeviceTest, SecondWindowIsRefused) {
