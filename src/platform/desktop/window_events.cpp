@@ -17,7 +17,28 @@ void keepFingersAndMouseApart() {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
 }
 
+/// The size in drawable pixels of a window `points` in size, as far as the window system tells.
+Vec2 pixelsOf(std::uint32_t windowId, Vec2 points) {
+    if (SDL_Window* window = SDL_GetWindowFromID(windowId)) {
+        int width = 0;
+        int height = 0;
+        SDL_GL_GetDrawableSize(window, &width, &height);
+        if (width > 0 && height > 0) return {width, height};
+    }
+    return points;
+}
+
 }  // namespace
+
+void WindowEvents::followWindow(std::uint32_t windowId) {
+    if (SDL_Window* window = SDL_GetWindowFromID(windowId)) {
+        int width = 0;
+        int height = 0;
+        SDL_GetWindowSize(window, &width, &height);
+        const Vec2 points = glm::max(Vec2{width, height}, Vec2{1});
+        pixelsPerPoint_ = pixelsOf(windowId, points) / points;
+    }
+}
 
 WindowEvents::WindowEvents() {
     keepFingersAndMouseApart();
@@ -59,15 +80,9 @@ void WindowEvents::pump(World& world) {
                     case SDL_WINDOWEVENT_FOCUS_GAINED: world.setFocus(true); break;
                     case SDL_WINDOWEVENT_SIZE_CHANGED: {
                         // The game lays out in drawable pixels, which a high-density screen has more of than points.
-                        const Vec2 points{event.window.data1, event.window.data2};
-                        Vec2 pixels = points;
-                        if (SDL_Window* window = SDL_GetWindowFromID(event.window.windowID)) {
-                            int width = 0;
-                            int height = 0;
-                            SDL_GL_GetDrawableSize(window, &width, &height);
-                            if (width > 0 && height > 0) pixels = {width, height};
-                        }
-                        pixelsPerPoint_ = pixels / glm::max(points, Vec2{1});
+                        const Vec2 points = glm::max(Vec2{event.window.data1, event.window.data2}, Vec2{1});
+                        const Vec2 pixels = pixelsOf(event.window.windowID, points);
+                        pixelsPerPoint_ = pixels / points;
                         display.setSize(pixels);
                         break;
                     }

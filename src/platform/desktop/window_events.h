@@ -23,6 +23,8 @@ public:
 
     /// Handles every event that is waiting.
     void pump(World& world);
+    /// Reads mouse positions in the pixels of this window, which a dense screen has more of than points.
+    void followWindow(std::uint32_t windowId);
     /// Waits up to `seconds` for an event, without handling it.
     void wait(double seconds);
 
