@@ -1,1 +1,65 @@
-int main() {}
+// The game without a window, played by a script, as fast as the machine runs it.
+
+#include <fstream>
+#include <iostream>
+#include <random>
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include "playtest/session.h"
+
+namespace {
+
+/// A new empty folder under the system's temporary one.
+std::filesystem::path freshFolder() {
+    const std::filesystem::path base = std::filesystem::temp_directory_path();
+    std::random_device entropy;
+    for (;;) {
+        const std::filesystem::path folder = base / fmt::format("vexmoor-playtest-{:08x}", entropy());
+        if (std::filesystem::create_directory(folder)) return folder;
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace vx::playtest;
+    CLI::App app{"Plays the game without a window, through touches and keys, as fast as it runs.", "playtest"};
+    app.require_subcommand(1);
+    std::uint64_t seed = 1;
+    std::string data;
+    app.add_option("--seed", seed, "Seeds random numbers and the player's timing")->type_name("N");
+    app.add_option("--data", data, "The folder for saves and settings (default: a fresh temporary one)")
+        ->type_name("DIR");
+
+    std::string file;
+    CLI::App* script = app.add_subcommand("script", "Play one command a line from FILE, or from - for standard input");
+    script->add_option("FILE", file, "The script, or -")->required();
+
+    CLI11_PARSE(app, argc, argv);
+
+    const bool temporary = data.empty();
+    const std::filesystem::path folder = temporary ? freshFolder() : std::filesystem::path(data);
+    int status = 0;
+    try {
+        std::ifstream opened;
+        if (file != "-") {
+            opened.open(file);
+            if (!opened) throw ScriptError(fmt::format("{}: cannot be read", file));
+        }
+        std::istream& in = file == "-" ? std::cin : opened;
+        const std::vector<Command> commands =
+            readScript(in, file == "-" ? "standard input" : file, Session::commands());
+        Session session{{.seed = seed, .data = folder}, std::cout};
+        session.run(commands);
+    } catch (const ScriptError& error) {
+        std::cerr << "playtest: " << error.what() << '\n';
+        status = 2;
+    } catch (const Failure& error) {
+        std::cerr << "playtest: failed at " << error.what() << '\n';
+        status = 1;
+    }
+    if (temporary) std::filesystem::remove_all(folder);
+    return status;
+}

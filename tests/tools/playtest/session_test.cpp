@@ -1,0 +1,65 @@
+#include "playtest/session.h"
+
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "platform/scene/component.h"
+
+namespace vx::playtest {
+namespace {
+
+/// Fails in its frame handler once the scene has run a second and a half.
+struct FailsLater : Component {
+    void frame() override {
+        if (time().sinceLoad() > 1.51) throw std::out_of_range("index 3 of 2 in \"Spawner\"");
+    }
+};
+
+void addYard(Session& session) {
+    session.world().addScene("Yard", [](World& world) { world.create("Spawner").add<FailsLater>(); });
+}
+
+void play(Session& session, const std::string& text) {
+    std::istringstream in(text);
+    session.run(readScript(in, "test", Session::commands()));
+}
+
+TEST(Session, LoadOpensTheSceneAndWaitRunsRealSeconds) {
+    std::ostringstream out;
+    Session session{{.seed = 7}, out};
+    addYard(session);
+    play(session, "load \"Yard\"\nwait 0.5\n");
+    EXPECT_EQ(session.world().sceneName(), "Yard");
+    EXPECT_NEAR(session.world().time().frame(), 31, 1);
+    EXPECT_TRUE(session.world().quitRequested()) << "a run ends as a player closing the game";
+}
+
+TEST(Session, FailsNamingTheFrameTheLineAndTheFault) {
+    struct Case {
+        const char* script;
+        const char* failure;
+    };
+    const Case cases[] = {
+        {"load \"Yard\"\nwait 0.5\nwait 2",
+         "frame 92, line 3 (wait): 1 handler error, the last in \"Spawner\": index 3 of 2 in \"Spawner\""},
+        {"load \"Nowhere\"", "frame 0, line 1 (load): there is no scene \"Nowhere\""},
+        {"wait 0.1\nload \"Yard\"",
+         "frame 6, line 2 (load): load opens the first scene, so it comes before every command but set"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.script);
+        std::ostringstream out;
+        Session session{{.seed = 7}, out};
+        addYard(session);
+        try {
+            play(session, each.script);
+            ADD_FAILURE() << "no failure";
+        } catch (const Failure& error) {
+            EXPECT_EQ(std::string(error.what()), each.failure);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace vx::playtest
