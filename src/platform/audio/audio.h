@@ -44,7 +44,8 @@ public:
     /// False when the output is silent, since no device could be opened.
     bool audible() const;
 
-    /// Plays `clip` once from a fixed point in the world, at full volume at 1 unit and fading out by 500.
+    /// Plays `clip` once from a fixed point in the world, fading with distance as a positioned source does by default.
+    /// It plays to its end, across a scene load too.
     void playAt(const Sound& clip, Vec3 position, float volume = 1);
 
     /// With memory output: what was mixed since the last call, stereo pairs interleaved (left first), at

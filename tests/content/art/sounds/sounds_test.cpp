@@ -109,12 +109,14 @@ TEST(Sounds, DISABLED_WriteWavFilesAndListLevels) {
     const char* folder = std::getenv("VEXMOOR_SOUNDS");
     const std::filesystem::path into = folder ? folder : ".";
     std::filesystem::create_directories(into);
-    std::printf("%-16s %7s %8s %8s %6s\n", "sound", "seconds", "peak dB", "rms dB", "low");
+    std::printf("%-16s %7s %8s %8s %6s %6s\n", "sound", "seconds", "peak dB", "rms dB", "low", "ms");
     for (const Entry& entry : all()) {
+        const auto began = std::chrono::steady_clock::now();
         const Sound sound = entry.make();
+        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - began;
         const Levels levels = measure(sound);
-        std::printf("%-16s %7.2f %8.1f %8.1f %6.2f\n", std::string(entry.name).c_str(), sound.duration().count(),
-                    decibels(levels.peak), decibels(levels.rms), levels.lowShare);
+        std::printf("%-16s %7.2f %8.1f %8.1f %6.2f %6.1f\n", std::string(entry.name).c_str(), sound.duration().count(),
+                    decibels(levels.peak), decibels(levels.rms), levels.lowShare, took.count());
         std::string file(entry.name);
         std::ranges::replace(file, ' ', '_');
         std::ofstream out(into / (file + ".wav"), std::ios::binary);
