@@ -6,7 +6,7 @@
 #include "core/rifle/gun.h"
 #include "core/shot/get_parent.h"
 #include "platform/animation/animator.h"
-#include "platform/audio/audio.h"
+#include "platform/audio/audio_source.h"
 #include "platform/kits/first_person/damage_manager.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"

@@ -36,7 +36,7 @@ void HitZone<Receiver, diesOnContact>::onTrigger(Collider& other) {
 
 template <class Receiver, bool diesOnContact>
 void HitZone<Receiver, diesOnContact>::onCollision(const Collision& collision) {
-    touched(collision.other->object());
+    touched(collision.object());
 }
 
 template <class Receiver, bool diesOnContact>

@@ -33,18 +33,18 @@ void ScoreManager::frame() {
 }
 
 void ScoreManager::drawOverlay(Overlay& overlay) {
-    if (skin) overlay.setSkin(skin);
-    LabelStyle& style = overlay.labelStyle();
-    style.fontSize = 35;
+    Overlay::LabelStyle& style = overlay.labelStyle();
+    if (skin) style = *skin;
+    style.size = 35;
     style.color = {0, 0, 0, 1};
-    style.alignment = Alignment::MiddleLeft;
+    style.align = Align::Left;
     overlay.label({{20, 20}, {300, 40}}, fmt::format("SCORE {}", Score));
-    style.fontSize = 20;
+    style.size = 20;
     overlay.label({{20, 60}, {300, 40}}, fmt::format("BEST {} M.", static_cast<int>(std::floor(BestDistance))));
     if (!showdistance) return;
-    style.fontSize = 35;
-    style.alignment = Alignment::MiddleCenter;
-    const Vec2 centre = overlay.size() * 0.5f;
+    style.size = 35;
+    style.align = Align::Centre;
+    const Vec2 centre = overlay.screenSize() * 0.5f;
     overlay.label({centre - Vec2{150, 50}, {300, 100}},
                   fmt::format("{} M.\n+{}", static_cast<int>(std::floor(lastestDistance)), scorePlus));
 }

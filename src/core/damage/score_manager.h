@@ -3,15 +3,15 @@
 #include <memory>
 
 #include "platform/scene/component.h"
+#include "platform/ui/overlay.h"
 
 namespace vx {
 
-class Skin;
 
 /// The on-screen score keeper: a kill's points grow with the distance of the shot, by bands and by tens of units.
 class ScoreManager : public Component {
 public:
-    std::shared_ptr<const Skin> skin;
+    std::optional<Overlay::LabelStyle> skin;  ///< the look of its labels, if the scene gives one
     int Score = 0;
     float BestDistance = 0;
     float lastestDistance = 0;

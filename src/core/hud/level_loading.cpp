@@ -10,11 +10,11 @@
 #include "platform/kits/first_person/player_controller.h"
 #include "platform/render/camera.h"
 #include "platform/render/environment.h"
-#include "platform/ui/canvas.h"
-#include "platform/ui/image.h"
-#include "platform/ui/scrollbar.h"
-#include "platform/ui/slider.h"
-#include "platform/ui/text.h"
+#include "platform/ui/layout.h"
+#include "platform/ui/graphics.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/graphics.h"
 #include "services/names/keys.h"
 #include "services/names/objects.h"
 #include "services/names/scenes.h"
@@ -39,11 +39,8 @@ void level_loading::start() {
     }
     Environment& sky = service<Environment>();
     switch (missionIndex(preferences)) {
-        case 5: case 6: case 13: case 31:
-            sky.setNight(true);
-            sky.setFog(true);
-            break;
-        case 14: case 34: case 36: sky.setNight(true); break;
+        case 5: case 6: case 13: case 31: sky.useNight(true); break;
+        case 14: case 34: case 36: sky.useNight(false); break;
         default: break;
     }
     run(fadeCover());
@@ -57,13 +54,13 @@ void level_loading::start() {
 }
 
 Routine level_loading::fadeCover() {
-    whiteScreen->setAlpha(1);
+    whiteScreen->color.a = 1;
     co_await gameTime(1s);
     for (double since = time().realNow(), t = 0; t < 1; t = (time().realNow() - since) / 2) {
-        whiteScreen->setAlpha(1 - static_cast<float>(t));
+        whiteScreen->color.a = 1 - static_cast<float>(t);
         co_await nextFrame();
     }
-    whiteScreen->setAlpha(0);
+    whiteScreen->color.a = 0;
 }
 
 void level_loading::frame() {
@@ -80,8 +77,8 @@ void level_loading::frame() {
         temp = true;
         guard([this] { startReload(); });
     }
-    ammos->setText(fmt::format("{} / {}", preferences.getInt(keys::ammo) + 1, preferences.getInt(keys::ammoPack)));
-    coins->setText(fmt::format("COINS :: {}", preferences.getInt(keys::coins)));
+    ammos->text = fmt::format("{} / {}", preferences.getInt(keys::ammo) + 1, preferences.getInt(keys::ammoPack));
+    coins->text = fmt::format("COINS :: {}", preferences.getInt(keys::coins));
 }
 
 void level_loading::startReload() {
@@ -93,11 +90,11 @@ void level_loading::startReload() {
         zoom.GunView->get<Camera>().setEnabled(true);
         zoom.Gun->get<Gun>().Zooming = false;
     }
-    ZoomSlider->get<Slider>().setInteractable(false);
+    ZoomSlider->get<Slider>().interactable = false;
     const int rifle = storedIndex(preferences, keys::gun, mainRifleCount);
     reloadingModel_ = world().findWithTag(rifle == 2 ? tags::gunUsed : tags::gunUsed2);
     Animation& clips = reloadingModel_->get<Animation>();
-    clips.setSpeed("Reload", 1.1f);
+    clips["Reload"].speed = 1.1f;
     clips.play("Reload");
     ReloadSound->setActive(true);
     zoom.GunView->get<Camera>().setEnabled(true);
@@ -128,7 +125,7 @@ void level_loading::wait_for_bullets() {
             MyScope->setActive(true);
             FireButton->setActive(true);
         }
-        ZoomSlider->get<Slider>().setInteractable(true);
+        ZoomSlider->get<Slider>().interactable = true;
         if (reloadingModel_) reloadingModel_->get<Animation>().stop("Reload");
         ReloadSound->setActive(false);
     });
@@ -155,7 +152,7 @@ void Stealth_recovery::slow(bool on) {
 }
 
 void Stealth_recovery::frame() {
-    Image& meter = stealth->get<Image>();
+    ImageView& meter = stealth->get<ImageView>();
     FirstPersonController* controller = fps ? fps->findInChildren<FirstPersonController>().get() : nullptr;
     const bool held = service<VirtualInput>().button("P");
     if (held && meter.fillAmount() >= 1) temp = temp_1 = false;

@@ -6,7 +6,7 @@
 
 namespace vx {
 
-class Image;
+class ImageView;
 class Text;
 
 /// Prepares the mission scene and runs its heads-up display: the firing position, the night sky of some missions,
@@ -21,7 +21,7 @@ public:
     Ref<Object> player;
     Ref<Object> pos;  ///< the firing position, "player_position"
     Ref<Object> touch_canvas, action_Camera;
-    Ref<Image> whiteScreen;
+    Ref<ImageView> whiteScreen;
     std::vector<Ref<Object>> ammo_white;  ///< the magazine icons
     int WhiteBullets = 0;                 ///< icons still lit
     int bullet_count = 0;                 ///< presses of fire since the last reload

@@ -2,7 +2,7 @@
 
 #include "core/intro/briefings.h"
 #include "platform/storage/preferences.h"
-#include "platform/ui/text.h"
+#include "platform/ui/graphics.h"
 #include "services/names/tags.h"
 
 namespace vx {
@@ -27,7 +27,7 @@ void AnimatedTextBase::pickFrom(const char* key, int offset) {
 
 void AnimatedTextBase::writeLabel(int number) {
     if (const Ref<Object> label = world().findWithTag(tags::missionText)) {
-        label->get<Text>().setText(fmt::format("MISSION  {}", number));
+        label->get<Text>().text = fmt::format("MISSION  {}", number);
     }
 }
 
@@ -80,7 +80,7 @@ void AnimatedTextBase::step() {
     if (MissionStateMent.empty()) return;
     const std::string& text = MissionStateMent[static_cast<std::size_t>(stringIndex)];
     if (CharterIndex <= std::ssize(text)) {
-        TextArea->setText(text.substr(0, static_cast<std::size_t>(CharterIndex)));
+        TextArea->text = text.substr(0, static_cast<std::size_t>(CharterIndex));
         ++CharterIndex;
     } else if (rules_.pausesWhenDone) {
         time().scale = 0;

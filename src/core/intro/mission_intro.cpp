@@ -6,16 +6,17 @@
 #include "core/mission/stored_index.h"
 #include "core/rifle/my_zoom_script.h"
 #include "platform/animation/animation.h"
-#include "platform/animation/tween.h"
+#include "platform/animation/tweener.h"
 #include "platform/input/input.h"
-#include "platform/kits/touch/touch_button.h"
+#include "platform/kits/touch/look_area.h"
+#include "platform/ui/controls.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
-#include "platform/ui/button.h"
-#include "platform/ui/image.h"
-#include "platform/ui/scrollbar.h"
-#include "platform/ui/slider.h"
-#include "platform/ui/text.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/graphics.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/graphics.h"
 #include "services/names/keys.h"
 #include "services/names/tags.h"
 
@@ -68,12 +69,12 @@ void ShowImageOfTarget::created() {
 
 void ShowImageOfTarget::start() {
     if (hasHandIntro(mission(world()))) {
-        if (!ImagesOfTarget.empty()) TargetImage->setTexture(byMission(ImagesOfTarget, mission(world())));
+        if (!ImagesOfTarget.empty()) TargetImage->texture = byMission(ImagesOfTarget, mission(world()));
         after(4s, &ShowImageOfTarget::OnTargetImage);
     } else {
         TargetText->setActive(true);
         ZoomSlider->object().setActive(true);
-        ZoomSlider->setInteractable(true);
+        ZoomSlider->interactable = true;
         MyZoomScript::instance->zoombtn->setActive(true);
     }
 }
@@ -89,16 +90,16 @@ Ref<HandAnimationScript> HandAnimationScript::instance;
 
 void HandAnimationScript::start() {
     instance = this;
-    if (!ImagesOfTarget.empty()) TargetImage->setTexture(byMission(ImagesOfTarget, mission(world())));
+    if (!ImagesOfTarget.empty()) TargetImage->texture = byMission(ImagesOfTarget, mission(world()));
     Animation& clip = HandAnimationGameObject->get<Animation>();
-    clip.setSpeed("HandAnimation", 0.5f);
+    clip["HandAnimation"].speed = 0.5f;
     clip.play("HandAnimation");
     after(1.5s, &HandAnimationScript::SetTimeScaleZero);
 }
 
 void HandAnimationScript::SetTimeScaleZero() {
     time().scale = 0;
-    SlideButton->setInteractable(true);
+    SlideButton->interactable = true;
     TapAnywhere->setActive(true);
 }
 
@@ -117,7 +118,7 @@ void HandAnimationScript::HandAnimationOff() {
     HandAnimationGameObject->setActive(false);
     MyZoomScript::instance->zoombtn->setActive(true);
     playIntroClip(world(), "StartGunAnimation");
-    ZoomSlider->setInteractable(true);
+    ZoomSlider->interactable = true;
     if (!tutorialDone(world())) object().get<TutorialLevel>().setEnabled(true);
     ShowImageOfTarget::_instance->pauseBtn->setActive(true);
     ShowImageOfTarget::_instance->MainPause->setActive(true);
@@ -141,7 +142,7 @@ void TutorialLevel::start() {
     after(0.5s, &TutorialLevel::SetTutorial);
     after(0.2s, &TutorialLevel::ObjectFalse);
     Pausebtn->setActive(false);
-    if (const Ref<Image> image = Pausebtn->findInChildren<Image>()) image->setEnabled(false);
+    if (const Ref<ImageView> image = Pausebtn->findInChildren<ImageView>()) image->setEnabled(false);
 }
 
 void TutorialLevel::ObjectFalse() {
@@ -195,7 +196,7 @@ void TutorialLevel::frame() {
 // Small pieces
 
 void ShowingTargerText::start() {
-    if (!Texts.empty()) TargetText->setText(byMission(Texts, mission(world())));
+    if (!Texts.empty()) TargetText->text = byMission(Texts, mission(world()));
 }
 
 void SetTimeScaleToOneOnSlider::frame() {
@@ -203,9 +204,9 @@ void SetTimeScaleToOneOnSlider::frame() {
     if (touches.empty() || touches.front().phase != TouchPhase::Began) return;
     const Camera* eye = Camera::main(world());
     if (!eye) return;
-    const Ray ray = eye->screenRay(touches.front().position);
-    const std::optional<RayHit> hit = service<Physics>().raycast(ray.origin, ray.direction, eye->farClip);
-    if (hit && hit->collider->object().name() == "Slider") time().scale = 1;
+    const Vec3 through = eye->directionThrough(touches.front().position);
+    const std::optional<RayHit> hit = service<Physics>().raycast(eye->object().position(), through, eye->farClip);
+    if (hit && hit->object->name() == "Slider") time().scale = 1;
 }
 
 }  // namespace vx

@@ -4,16 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "platform/render/texture.h"
 #include "platform/scene/component.h"
 
 namespace vx {
 
 class Button;
-class Image;
+class ImageView;
 class Slider;
 class Text;
-class Texture;
-class TweenComponent;
+class Tweener;
 
 /// Whether a mission opens with the hand holding the target's photograph, by mission index.
 bool hasHandIntro(int mission);
@@ -24,8 +24,8 @@ class ShowImageOfTarget : public Component {
 public:
     static Ref<ShowImageOfTarget> _instance;
 
-    Ref<Image> TargetImage, TargetImage2;
-    std::vector<std::shared_ptr<Texture>> ImagesOfTarget;  ///< the target's photograph by mission
+    Ref<ImageView> TargetImage, TargetImage2;
+    std::vector<TexturePtr> ImagesOfTarget;  ///< the target's photograph by mission
     Ref<Object> TargetText, HandAnimationCamera, HandAnimationGameObject, GunViewCamera, SliderButton;
     Ref<vx::Slider> ZoomSlider;
     Ref<Object> pauseBtn, MainPause;
@@ -43,11 +43,11 @@ public:
 
     Ref<Object> HandAnimationCamera, HandAnimationGameObject, GunViewCamera;
     Ref<Button> SlideButton;
-    Ref<TweenComponent> SlideCircle;
+    Ref<Tweener> SlideCircle;
     Ref<Object> BlackShade, TapAnywhere;
     Ref<vx::Slider> ZoomSlider;
-    Ref<Image> TargetImage;  ///< the photograph in the hand
-    std::vector<std::shared_ptr<Texture>> ImagesOfTarget;
+    Ref<ImageView> TargetImage;  ///< the photograph in the hand
+    std::vector<TexturePtr> ImagesOfTarget;
 
     void SetTimeScaleOne();
 
@@ -65,7 +65,7 @@ public:
 
     Ref<Object> ObjectOfTutorial, RotationObject, Slider, StealthButton, FireButton, Hand, slidezoom;
     Ref<Object> StealthText, StealthArrow, stealthbtn, ZoomImage;
-    Ref<Image> StealthCircle;  ///< the stealth meter
+    Ref<ImageView> StealthCircle;  ///< the stealth meter
     Ref<Object> FireArrow, black1, Pausebtn;
     bool flag = true, flag2 = true;
 

@@ -5,7 +5,7 @@
 #include "core/mission/game_stat.h"
 #include "core/mission/stored_index.h"
 #include "platform/kits/first_person/damage_manager.h"
-#include "platform/sdk/device.h"
+#include "platform/sdk/engine_analytics.h"
 #include "services/names/objects.h"
 
 namespace vx {
@@ -45,7 +45,7 @@ void FailDueToInnocentKill::frame() {
 
 void AnalyticScript::start() {
     const int mission = missionIndex(service<Preferences>()) + 1;
-    service<DeviceAnalytics>().customEvent(fmt::format("Level_{}_Start", mission), "Level ", mission);
+    service<EngineAnalytics>().customEvent(fmt::format("Level_{}_Start", mission), "Level ", mission);
 }
 
 }  // namespace vx

@@ -6,10 +6,10 @@
 #include "core/mission/stored_index.h"
 #include "core/rifle/gun.h"
 #include "core/rifle/my_zoom_script.h"
-#include "platform/audio/audio.h"
+#include "platform/audio/audio_source.h"
 #include "platform/storage/preferences.h"
-#include "platform/ui/canvas.h"
-#include "platform/ui/text.h"
+#include "platform/ui/layout.h"
+#include "platform/ui/graphics.h"
 #include "services/ads/google_ad_mob_controller.h"
 #include "services/analytics/analytics.h"
 #include "services/names/keys.h"
@@ -46,7 +46,7 @@ void GameStat::created() {
     }
     _instance = this;
     time().scale = 1;
-    service<Audio>().setListenerVolume(1);
+    service<Audio>().setVolume(1);
 }
 
 void GameStat::start() {
@@ -81,7 +81,7 @@ void GameStat::CompleteFun() {
 
 void GameStat::WriteCompleteText() {
     const int index = missionIndex(service<Preferences>());
-    if (index < std::ssize(completeHeadlines)) CompleteText->setText(completeHeadlines[static_cast<std::size_t>(index)]);
+    if (index < std::ssize(completeHeadlines)) CompleteText->text = completeHeadlines[static_cast<std::size_t>(index)];
 }
 
 void GameStat::MyFun() {
@@ -170,7 +170,7 @@ void GameStat::fail(const std::string& reason, bool lostTarget) {
     if (outcome_ != Outcome::Failed) return;  // the mission was won while this handler waited
     log::info("Level Complete Analytics view ");
     const bool first = std::exchange(flag, false);
-    if (!reason.empty()) FailReason->setText(reason);
+    if (!reason.empty()) FailReason->text = reason;
     FailPanel->setActive(true);
     analytics::LogEvent(fmt::format("levelFail{}", missionNumber()));
     topbarImage->setActive(false);
@@ -191,7 +191,7 @@ void GameStat::AdFunFail() {
 }
 
 void GameStat::raisePanels(bool up) {
-    CanvasOfPanel->setSortingOrder(up ? 101 : 0);
+    CanvasOfPanel->sortingOrder = up ? 101 : 0;
     if (up) CFCanvas->setEnabled(false);
 }
 
@@ -206,7 +206,7 @@ void GameStat::destroyMission() {
 void GameStat::PauseFun() {
     PausePanel->setActive(true);
     topbarImage->setActive(false);
-    CanvasOfPanel->setSortingOrder(101);
+    CanvasOfPanel->sortingOrder = 101;
     time().scale = 0;
 }
 
@@ -214,33 +214,33 @@ void GameStat::PauseForOpenAdFunc() {
     if (CompletePanel->activeInScene() || FailPanel->activeInScene()) return;
     PausePanelforOpenAd->setActive(true);
     topbarImage->setActive(false);
-    CanvasOfPanel->setSortingOrder(101);
+    CanvasOfPanel->sortingOrder = 101;
     MyZoomScript::instance->ZoomscopeActive();
     if (ads()) {
         ads()->HideAdmobBanner();
         ads()->HideAdmobRect();
     }
     time().scale = 0;
-    service<Audio>().setListenerVolume(0);
+    service<Audio>().setVolume(0);
 }
 
 void GameStat::ResumeFun() {
     PausePanel->setActive(false);
     PausePanelforOpenAd->setActive(false);
     topbarImage->setActive(true);
-    CanvasOfPanel->setSortingOrder(0);
+    CanvasOfPanel->sortingOrder = 0;
     if (ads()) {
         ads()->ShowAdmobBanner();
         ads()->HideAdmobRect();
     }
     MyZoomScript::instance->ZoomscopeActive();
     time().scale = 1;
-    service<Audio>().setListenerVolume(1);
+    service<Audio>().setVolume(1);
 }
 
 void GameStat::RestartFun() {
     time().scale = 1;
-    service<Audio>().setListenerVolume(1);
+    service<Audio>().setVolume(1);
     if (ads()) {
         ads()->ShowAdmobBanner();
         ads()->HideAdmobRect();
@@ -250,7 +250,7 @@ void GameStat::RestartFun() {
 
 void GameStat::NextButton() {
     time().scale = 1;
-    service<Audio>().setListenerVolume(1);
+    service<Audio>().setVolume(1);
     DummyStats = 1;
     if (ads()) ads()->HideAdmobRect();
     world().loadSceneAsync(scenes::mainMenu);

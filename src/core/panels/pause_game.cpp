@@ -3,11 +3,12 @@
 #include "core/mission/game_stat.h"
 #include "core/rifle/gun.h"
 #include "core/rifle/my_zoom_script.h"
-#include "platform/audio/audio.h"
-#include "platform/sdk/device.h"
+#include "platform/audio/audio_source.h"
+#include "platform/sdk/link_opener.h"
+#include "platform/storage/preferences.h"
 #include "platform/storage/settings.h"
-#include "platform/ui/canvas.h"
-#include "platform/ui/text.h"
+#include "platform/ui/layout.h"
+#include "platform/ui/graphics.h"
 #include "services/ads/google_ad_mob_controller.h"
 #include "services/analytics/analytics.h"
 #include "services/names/keys.h"
@@ -50,14 +51,14 @@ void pause_game::Instruction_panel() {
 
 void pause_game::restoreTimeAndSound() {
     time().scale = 1;
-    service<Audio>().setListenerVolume(1);
+    service<Audio>().setVolume(1);
 }
 
 void pause_game::pause() {
     AdCanvasToolbar->setActive(false);
     time().scale = 0;
     PauseFlag = true;
-    service<Audio>().setListenerVolume(0);
+    service<Audio>().setVolume(0);
     pause_bool = true;
     action_Camera->setActive(false);
     for (const Ref<Gun>& rifle : {gun, gun2, gun3}) {
@@ -78,7 +79,7 @@ void pause_game::pause() {
 void pause_game::resume_game() {
     AdCanvasToolbar->setActive(true);
     PauseFlag = false;
-    service<Audio>().setListenerVolume(1);
+    service<Audio>().setVolume(1);
     action_Camera->setActive(true);
     if (touch) touch->setEnabled(true);
     pause_canvas->setActive(false);
@@ -169,14 +170,14 @@ void pause_game::rate_us_count(int count) {
     rate_us_btn->setActive(delighted);
     yes_btn->setActive(!delighted);
     no_btn->setActive(!delighted);
-    rate_us_txt->setText(delighted ? " Awesome! Please rate our game on Play Store"
-                                   : " Please give us feedback to help us improve");
+    rate_us_txt->text = delighted ? " Awesome! Please rate our game on Play Store"
+                                  : " Please give us feedback to help us improve";
 }
 
 void pause_game::close_rate_us_panel() { rateus_panel->setActive(false); }
 
 void pause_game::Rate() {
-    service<Links>().open(service<Settings>().storePage());
+    service<LinkOpener>().open(service<Settings>().links.store);
     close_rate_us_panel();
 }
 

@@ -3,8 +3,8 @@
 #include "core/mission/enemy_counter.h"
 #include "core/panels/mission_rewards.h"
 #include "core/rifle/gun.h"
-#include "platform/ui/button.h"
-#include "platform/ui/text.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/graphics.h"
 #include "services/ads/google_ad_mob_controller.h"
 #include "services/names/keys.h"
 #include "services/names/objects.h"
@@ -26,11 +26,11 @@ void CompleteMissionAnimatedScore::start() {
     Reward2 = 100 * CounterScr->a;
     Reward3 = 200 * Gun::HeadshotCounter;
     TotalReward = Reward1 + Reward2 + Reward3;
-    rewardBtn->setInteractable(true);
-    MissionRewardText->setText(std::to_string(Reward1));
-    EnemiesKilledReward->setText(std::to_string(Reward2));
-    HeadshotText->setText(std::to_string(Reward3));
-    TotalText->setText(std::to_string(TotalReward));
+    rewardBtn->interactable = true;
+    MissionRewardText->text = std::to_string(Reward1);
+    EnemiesKilledReward->text = std::to_string(Reward2);
+    HeadshotText->text = std::to_string(Reward3);
+    TotalText->text = std::to_string(TotalReward);
     preferences.add(keys::coins, TotalReward);
     preferences.save();
     showRow(MissionRewardText);
@@ -59,7 +59,7 @@ void CompleteMissionAnimatedScore::Animation4() {
 
 void CompleteMissionAnimatedScore::Animation5() {
     Glow->setActive(true);
-    for (const Ref<Button>& button : {NextButton, RestartButton, homeBtn}) button->setInteractable(true);
+    for (const Ref<Button>& button : {NextButton, RestartButton, homeBtn}) button->interactable = true;
 }
 
 void CompleteMissionAnimatedScore::DoubleYourRewardclick() {
@@ -69,12 +69,12 @@ void CompleteMissionAnimatedScore::DoubleYourRewardclick() {
 }
 
 void CompleteMissionAnimatedScore::AfterYouDoubleReward() {
-    if (!rewardBtn->interactable()) return;  // one doubling per panel
-    rewardBtn->setInteractable(false);
+    if (!rewardBtn->interactable) return;  // one doubling per panel
+    rewardBtn->interactable = false;
     TotalReward = Reward2 + 2 * Reward1 + Reward3;
-    TotalText->setText(std::to_string(TotalReward));
+    TotalText->text = std::to_string(TotalReward);
     service<Preferences>().add(keys::coins, Reward1);
-    MissionRewardText->setText(std::to_string(2 * Reward1));
+    MissionRewardText->text = std::to_string(2 * Reward1);
     rewardGrantedPopup->setActive(true);
     after(2.5s, &CompleteMissionAnimatedScore::HideRewardGranted);
 }
@@ -87,9 +87,9 @@ void FailedMission::start() {
     Reward1 = 300;
     Reward3 = 200 * Gun::HeadshotCounter;
     TotalReward = Reward1 + Reward3;
-    MissionRewardText->setText(std::to_string(Reward1));
-    HeadshotText->setText(std::to_string(Reward3));
-    TotalText->setText(std::to_string(TotalReward));
+    MissionRewardText->text = std::to_string(Reward1);
+    HeadshotText->text = std::to_string(Reward3);
+    TotalText->text = std::to_string(TotalReward);
     service<Preferences>().add(keys::coins, TotalReward);
     if (Object* row = MissionRewardText->object().parent()) row->setActive(true);
 }

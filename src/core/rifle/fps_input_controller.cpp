@@ -6,10 +6,11 @@
 #include "core/mission/stored_index.h"
 #include "core/rifle/gun_handle.h"
 #include "core/rifle/my_zoom_script.h"
+#include "platform/audio/audio_source.h"
 #include "platform/input/input.h"
 #include "platform/kits/first_person/player_controller.h"
-#include "platform/kits/touch/touch_button.h"
-#include "platform/ui/slider.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/controls.h"
 #include "services/names/keys.h"
 
 namespace vx {
@@ -29,7 +30,7 @@ void FPSInputController::start() {
 }
 
 void FPSInputController::setFireButton(bool on) {
-    if (const Ref<TouchButton> button = FireButton->find<TouchButton>()) button->setEnabled(on);
+    if (const Ref<VirtualButton> button = FireButton->find<VirtualButton>()) button->setEnabled(on);
 }
 
 void FPSInputController::frame() {

@@ -7,7 +7,7 @@ namespace vx {
 class FirstPersonController;
 class GunHanddle;
 class Slider;
-class TouchButton;
+class VirtualButton;
 
 /// The first-person kit's input controller, as this game changed it: the touch fire button, the zoom slider's edges,
 /// the wheel and a few keys become rifle operations; the look area and the stick move the player.

@@ -4,14 +4,14 @@
 
 #include "core/mission/stored_index.h"
 #include "platform/animation/animation.h"
-#include "platform/audio/audio.h"
+#include "platform/audio/audio_source.h"
 #include "platform/kits/first_person/player_controller.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/render/camera.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/overlay.h"
-#include "platform/ui/slider.h"
-#include "platform/ui/text.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/graphics.h"
 #include "services/names/keys.h"
 
 namespace vx {
@@ -83,7 +83,7 @@ void Gun::SetActive(bool active) {
 void Gun::frame() {
     if (Var1 == outcome::innocent) FireButton->setActive(false);
     if (MyScope->childCount() > 1 && MyScope->child(1).childCount() > 0) {
-        MyScope->child(1).child(0).get<Text>().setText(rangeLabel());
+        MyScope->child(1).child(0).get<Text>().text = rangeLabel();
     }
     service<Preferences>().set(keys::bulletCount, Clip);
     if (HideGunWhileZooming && FPSmotor && NormalCamera && NormalCamera->enabled()) FPSmotor->hideGunView(Zooming);
@@ -125,7 +125,7 @@ void Gun::advanceState() {
                 gunState = GunState::ReloadStart;
                 break;
             }
-            clips.crossFade(BoltPose, 0.5f);
+            clips.crossFade(BoltPose, 0.5s);
             gunState = GunState::Bolt;
             if (Zooming && FPSmotor) FPSmotor->kick({0, 0, 20}, 0.2f);
             playOnce(SoundBoltStart);
@@ -137,14 +137,14 @@ void Gun::advanceState() {
             break;
         case GunState::Bolt:
             if (!clips.isPlaying(BoltPose)) clips.play(BoltPose);
-            if (clips.normalizedTime(BoltPose) > BoltTime && Shell && ShellSpawn && !boltout) {
+            if (clips[BoltPose].normalizedTime() > BoltTime && Shell && ShellSpawn && !boltout) {
                 ejectShell();
                 boltout = true;
                 if (Zooming && FPSmotor) FPSmotor->kick({0, 0, -5}, 0.1f);
             }
-            if (clips.normalizedTime(BoltPose) > 0.9f) {
+            if (clips[BoltPose].normalizedTime() > 0.9f) {
                 AmmoIn = 1;
-                clips.crossFade(IdlePose, 0.5f);
+                clips.crossFade(IdlePose, 0.5s);
                 playOnce(SoundBoltEnd);
                 gunState = GunState::Ready;
             }
@@ -154,7 +154,7 @@ void Gun::advanceState() {
                 gunState = GunState::Ready;
                 break;
             }
-            clips.crossFade(ReloadPose, 0.5f);
+            clips.crossFade(ReloadPose, 0.5s);
             Zooming = false;
             playOnce(SoundReloadStart);
             gunState = GunState::Reloading;
@@ -164,8 +164,8 @@ void Gun::advanceState() {
                 gunState = GunState::Ready;
                 break;
             }
-            if (!clips.isPlaying(ReloadPose)) clips.crossFade(ReloadPose, 0.5f);
-            if (clips.normalizedTime(ReloadPose) <= 0.8f) break;
+            if (!clips.isPlaying(ReloadPose)) clips.crossFade(ReloadPose, 0.5s);
+            if (clips[ReloadPose].normalizedTime() <= 0.8f) break;
             gunState = GunState::Ready;
             if (InfinityAmmo) {
                 Clip = ClipSize;
@@ -176,7 +176,7 @@ void Gun::advanceState() {
                 Clip = ClipSize;
             }
             if (Clip >= 1) {
-                clips.crossFade(IdlePose, 0.5f);
+                clips.crossFade(IdlePose, 0.5s);
                 playOnce(SoundReloadEnd);
             }
             break;
@@ -220,7 +220,7 @@ void Gun::drawOverlay(Overlay& overlay) {
         ScopeFlag = true;
         if (PausePannel->activeInScene() || !CrosshairImg) return;
         const Vec2 size{static_cast<float>(CrosshairImg->width()), static_cast<float>(CrosshairImg->height())};
-        overlay.texture({overlay.size() * 0.5f - size * 0.5f, size}, CrosshairImg, Color{1, 1, 1, 0.9f});
+        overlay.texture({overlay.screenSize() * 0.5f - size * 0.5f, size}, CrosshairImg, Color{1, 1, 1, 0.9f});
     } else {
         StealthButton->setActive(true);
         MyScope->setActive(true);

@@ -4,10 +4,10 @@
 #include "core/mission/stored_index.h"
 #include "core/rifle/fps_input_controller.h"
 #include "core/rifle/gun.h"
-#include "platform/audio/audio.h"
+#include "platform/audio/audio_source.h"
 #include "platform/render/camera.h"
-#include "platform/ui/scrollbar.h"
-#include "platform/ui/slider.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/controls.h"
 #include "services/names/keys.h"
 #include "services/names/tags.h"
 
@@ -67,13 +67,13 @@ void MyZoomScript::onvaluechange() {
     const Preferences& preferences = service<Preferences>();
     const float bar = ZoomScrollRect->value();
     const bool upgraded = preferences.getInt(keys::gunScope) != 0 || preferences.getInt(keys::gun) != 0;
-    ZoomSlider->setValue(upgraded ? bar * (ZoomSlider->maxValue() + 3) : bar * 10);
+    ZoomSlider->setValue(upgraded ? bar * (ZoomSlider->max + 3) : bar * 10);
     const bool armed = fpscontroller && fpscontroller->ShootButtonFlag;
     if (((armed && bar <= 0.98f) || bar > 0.1f) && zoomed()) after(0.1s, &MyZoomScript::Playit);
 }
 
 void MyZoomScript::Playit() {
-    if (ScopeTick && ScopeTick->enabled()) ScopeTick->Play();
+    if (ScopeTick && ScopeTick->enabled()) ScopeTick->play();
 }
 
 void MyZoomScript::MyFun1() { Scr1->setEnabled(false); }

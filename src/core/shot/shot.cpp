@@ -9,13 +9,13 @@
 #include "core/shot/get_parent.h"
 #include "platform/animation/animation.h"
 #include "platform/animation/animator.h"
-#include "platform/audio/audio.h"
+#include "platform/audio/audio_source.h"
 #include "platform/kits/first_person/damage_manager.h"
 #include "platform/kits/first_person/player_controller.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
-#include "platform/ui/canvas.h"
-#include "platform/ui/text.h"
+#include "platform/ui/layout.h"
+#include "platform/ui/graphics.h"
 #include "services/names/keys.h"
 #include "services/names/objects.h"
 #include "services/names/tags.h"
@@ -32,7 +32,7 @@ constexpr std::array<std::string_view, 4> crossingCivilians{"Civilian_Mother", "
 int mission(World& world) { return missionIndex(world.service<Preferences>()); }
 
 void setRun(World& world, std::string_view name, std::string_view parameter, bool value) {
-    if (const Ref<Object> person = world.find(name)) person->get<Animator>().SetBool(parameter, value);
+    if (const Ref<Object> person = world.find(name)) person->get<Animator>().setBool(parameter, value);
 }
 
 void switchPaths(World& world, int count, bool on) {
@@ -76,7 +76,7 @@ void Gun::castRay() {
     const std::optional<RayHit> hit = service<Physics>().raycast(eye.position(), eye.forward(), shotRange);
     if (!hit) return;
     log::info("rayyyyyyyy");
-    Object& part = hit->collider->object();
+    Object& part = *hit->object;
     Object& character = characterOf(part);
     const std::string& tag = part.tag();
 
@@ -186,11 +186,11 @@ void Gun::launchFlyingBullet() {
 }
 
 void Gun::armedPair(Object& character) {
-    character.get<Animator>().SetBool("Drunk", true);
+    character.get<Animator>().setBool("Drunk", true);
     const auto arm = [this](std::string_view partner, std::string_view gun, std::string_view pose) {
         const Ref<Object> other = world().find(partner);
         if (!other) return;
-        other->get<Animator>().SetBool("Shoot", true);
+        other->get<Animator>().setBool("Shoot", true);
         other->lookAt(world().findWithTag(tags::playerCube)->position());
         Object& weapon = *world().find(gun);
         const Object& place = *world().find(pose);
@@ -225,7 +225,7 @@ void Gun::MyFun() {
         };
         const auto runParameter = [cast](int from, std::string_view name) {
             for (int i = from; cast && i < cast->childCount(); ++i) {
-                if (const Ref<Animator> animator = cast->child(i).find<Animator>()) animator->SetBool(name, false);
+                if (const Ref<Animator> animator = cast->child(i).find<Animator>()) animator->setBool(name, false);
             }
         };
         animators(false);
@@ -243,7 +243,7 @@ void Gun::MyFun() {
                 break;
             case 2:
                 switchPaths(world(), -1, false);
-                if (cast && cast->childCount() > 0) cast->child(0).get<Animator>().SetBool("Walk", false);
+                if (cast && cast->childCount() > 0) cast->child(0).get<Animator>().setBool("Walk", false);
                 runParameter(1, "Run");
                 break;
             case 6: switchPaths(world(), -1, false); break;
@@ -291,7 +291,7 @@ void Gun::DoThis13_2() {
             const Ref<Object> person = world().find(name);
             if (!person) continue;
             person->get<Animator>().setEnabled(true);
-            person->get<Animator>().SetBool("Run", true);
+            person->get<Animator>().setBool("Run", true);
         }
     });
 }
@@ -318,7 +318,7 @@ void Gun::MyFun1() {
     const int index = mission(world());
     if (index == 0 || index == 3) {
         switchPaths(world(), -1, false);
-        for (Object* person : cast ? cast->children() : std::vector<Object*>{}) person->get<Animator>().SetBool("Run", false);
+        for (Object* person : cast ? cast->children() : std::vector<Object*>{}) person->get<Animator>().setBool("Run", false);
     }
     if (index == 1) {
         for (Object* path : world().find(objects::targetRunningPath)->children()) path->setActive(false);

@@ -2,7 +2,7 @@
 
 #include "core/mission/stored_index.h"
 #include "platform/kits/first_person/damage_manager.h"
-#include "platform/ui/slider.h"
+#include "platform/ui/controls.h"
 #include "services/names/keys.h"
 
 namespace vx {
@@ -53,7 +53,7 @@ void UpgradationWorkOnLevels::start() {
     const auto range = zoomRange(preferences.getInt(keys::gun), preferences.getInt(keys::gunScope),
                                  preferences.getInt(keys::levelNum));
     if (range) {
-        ZoomSlider->setMaxValue(range->maximum);
+        ZoomSlider->max = range->maximum;
         RedDot->setActive(range->redDot);
         if (range->line) log::info("{}", range->line);
     }

@@ -40,7 +40,7 @@ Clip& Clip::addTrack(std::string_view path, Channel channel, Interpolation inter
     return *this;
 }
 
-Clip& Clip::position(std::string_view path, const std::vector<Key<Vec3>>& keys, Interpolation interpolation) {
+Clip& Clip::position(std::string_view path, const std::vector<Keyframe<Vec3>>& keys, Interpolation interpolation) {
     std::vector<float> times;
     std::vector<Vec4> values;
     for (const auto& [time, value] : keys) {
@@ -50,13 +50,13 @@ Clip& Clip::position(std::string_view path, const std::vector<Key<Vec3>>& keys, 
     return addTrack(path, Channel::Position, interpolation, std::move(times), std::move(values));
 }
 
-Clip& Clip::scale(std::string_view path, const std::vector<Key<Vec3>>& keys, Interpolation interpolation) {
+Clip& Clip::scale(std::string_view path, const std::vector<Keyframe<Vec3>>& keys, Interpolation interpolation) {
     position(path, keys, interpolation);
     tracks_.back().channel = Channel::Scale;
     return *this;
 }
 
-Clip& Clip::rotation(std::string_view path, const std::vector<Key<Vec3>>& keys, Interpolation interpolation) {
+Clip& Clip::rotation(std::string_view path, const std::vector<Keyframe<Vec3>>& keys, Interpolation interpolation) {
     std::vector<float> times;
     std::vector<Vec4> values;
     for (const auto& [time, degrees] : keys) {
@@ -70,7 +70,7 @@ Clip& Clip::rotation(std::string_view path, const std::vector<Key<Vec3>>& keys, 
 }
 
 Clip& Clip::field(std::string_view path, std::string_view field, FieldSetter setter,
-                  const std::vector<Key<float>>& keys, Interpolation interpolation) {
+                  const std::vector<Keyframe<float>>& keys, Interpolation interpolation) {
     std::vector<float> times;
     std::vector<Vec4> values;
     for (const auto& [time, value] : keys) {

@@ -31,7 +31,7 @@ enum class Interpolation : std::uint8_t {
 enum class Channel : std::uint8_t { Position, Rotation, Scale, Field };
 
 template <class Value>
-struct Key {
+struct Keyframe {
     float time;  ///< seconds from the start of the clip
     Value value;
 };
@@ -66,20 +66,20 @@ public:
     /// `length` must be positive.
     Clip(std::string name, Seconds length, Wrap wrap = Wrap::Once);
 
-    Clip& position(std::string_view path, const std::vector<Key<Vec3>>& keys,
+    Clip& position(std::string_view path, const std::vector<Keyframe<Vec3>>& keys,
                    Interpolation interpolation = Interpolation::Smooth);
     /// Keys in Euler degrees. Each key turns the shorter way from the one before, so a turn of more than 180 degrees
     /// needs keys in between.
-    Clip& rotation(std::string_view path, const std::vector<Key<Vec3>>& keys,
+    Clip& rotation(std::string_view path, const std::vector<Keyframe<Vec3>>& keys,
                    Interpolation interpolation = Interpolation::Smooth);
-    Clip& scale(std::string_view path, const std::vector<Key<Vec3>>& keys,
+    Clip& scale(std::string_view path, const std::vector<Keyframe<Vec3>>& keys,
                 Interpolation interpolation = Interpolation::Smooth);
-    Clip& field(std::string_view path, std::string_view field, FieldSetter setter, const std::vector<Key<float>>& keys,
+    Clip& field(std::string_view path, std::string_view field, FieldSetter setter, const std::vector<Keyframe<float>>& keys,
                 Interpolation interpolation = Interpolation::Linear);
     /// A field set through a member of the first `T` on the object: `field<Light>("Lamp", &Light::setIntensity, ...)`.
     template <class T>
     Clip& field(std::string_view path, std::string_view field, void (T::*set)(float),
-                const std::vector<Key<float>>& keys, Interpolation interpolation = Interpolation::Linear) {
+                const std::vector<Keyframe<float>>& keys, Interpolation interpolation = Interpolation::Linear) {
         return this->field(
             path, field,
             [set](Object& target, float value) {

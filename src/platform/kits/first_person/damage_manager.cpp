@@ -39,7 +39,7 @@ void DamageReceiver::die(int suffix) {
             object().destroyAfter(1s);
             break;
         case Death::Animate:
-            if (known) object().get<Animator>().SetBool("Death", true);
+            if (known) object().get<Animator>().setBool("Death", true);
             break;
         case Death::MarkOnly:
             if (!deadbody.empty()) layDeadBody(0, 0s);

@@ -1,6 +1,6 @@
 #include "platform/kits/sniper/bullet_hiter.h"
 
-#include "platform/audio/audio.h"
+#include "platform/audio/audio_source.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
 
@@ -15,7 +15,7 @@ void AS_Bullet::frame() {
     if (step <= 0) return;
     const Vec3 from = object().position();
     const Vec3 heading = object().forward();
-    const std::optional<RayHit> hit = service<Physics>().raycast(from, heading, step, shooter.get());
+    const std::optional<RayHit> hit = service<Physics>().raycast(from, heading, step, {.ignore = shooter.get()});
     if (!hit) {
         object().setPosition(from + heading * step);
         flown_ += step;
@@ -23,7 +23,7 @@ void AS_Bullet::frame() {
         return;
     }
     object().setPosition(hit->point);
-    if (const Ref<AS_BulletHiter> zone = hit->collider->object().find<AS_BulletHiter>()) zone->OnHit(*hit, *this);
+    if (const Ref<AS_BulletHiter> zone = hit->object->find<AS_BulletHiter>()) zone->OnHit(*hit, *this);
     object().destroy();
 }
 
@@ -35,7 +35,7 @@ void AS_BulletHiter::OnHit(const RayHit& hit, AS_Bullet& /*bullet*/) {
 
 void AS_BulletHiter::AddAudio(Vec3 point) {
     if (Sounds.empty()) return;
-    service<Audio>().playAt(*random().pick(Sounds), point);
+    service<Audio>().playAt(random().pick(Sounds), point);
 }
 
 void AS_SoundOnHit::frame() {

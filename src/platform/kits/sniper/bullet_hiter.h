@@ -2,13 +2,13 @@
 
 #include <vector>
 
+#include "platform/audio/sound.h"
 #include "platform/scene/component.h"
 
 namespace vx {
 
 class Collider;
 struct RayHit;
-struct Sound;
 
 /// The sniper kit's flying bullet: it flies straight along its forward direction, casting a ray over each step, and
 /// hands a hit to the hit zone on the collider it meets; a hit on anything else ends its flight.
@@ -32,7 +32,7 @@ private:
 class AS_BulletHiter : public Component {
 public:
     Ref<Object> RootObject;            ///< the character that the zone belongs to
-    std::vector<const Sound*> Sounds;  ///< hit sounds, one picked at random
+    std::vector<Sound> Sounds;  ///< hit sounds, one picked at random
     Template HitParticle;              ///< the spray at the hit point
     float DecayDuration = 10;
     float ParticleLifeTime = 5;
