@@ -257,8 +257,10 @@ Part muzzleModel(int rifle, int level) {
             m.tube({0, 0, 0.22f}, {0, 0, 0.23f}, r * 2.4f, r * 1.2f, steel(black), 10);
             break;
     }
-    Part muzzle{std::string(rifle_parts::muzzle), {0, bore, s.muzzle}, {}, {{m.build(), palette::white}}, {}};
-    const float length = level == 3 ? 0.23f : level == 0 ? 0.025f : 0.1f;
+    const MeshPtr mesh = m.build();
+    Part muzzle{std::string(rifle_parts::muzzle), {0, bore, s.muzzle}, {}, {{mesh, palette::white}}, {}};
+    // The flash starts at the attachment's front, wherever that is.
+    const float length = mesh->bounds.max.z;
     muzzle.parts.push_back({std::string(rifle_parts::muzzlePoint), {0, 0, length}, {}, {}, {}});
     return muzzle;
 }
