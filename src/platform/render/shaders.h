@@ -271,7 +271,7 @@ void main() {
     if (e > 0.0 && uCloudCover > 0.0) {
         vec2 uv = dir.xz / (e + 0.12) * 0.18 + vec2(uTime * 0.003, uTime * 0.001);
         vec2 c = texture(uClouds, uv).rg;
-        float cover = smoothstep(1.0 - uCloudCover, 1.0 - uCloudCover * 0.4, c.r) * smoothstep(0.0, 0.25, e);
+        float cover = smoothstep(0.72 - uCloudCover * 0.5, 0.92 - uCloudCover * 0.5, c.r) * smoothstep(0.0, 0.25, e);
         vec3 lit = uNight < 0.5 ? mix(vec3(1.0, 0.97, 0.92), uSunColour, 0.3) : uHorizon * 1.3;
         vec3 cloud = mix(lit, uHorizon * 0.75, c.g * 0.7) + uSunColour * pow(s, 12.0) * 0.3;
         sky = mix(sky, cloud, cover * 0.85);

@@ -11,7 +11,16 @@ namespace vx {
 /// What the player or a packager may change without a rebuild: the outside links, the feedback address, the
 /// advertisement unit ids, the remote-values address and whether the network counts as reachable. Read from the
 /// optional `settings.json`; every field has a default, and nothing leaves the machine unless the file names an
-/// address for it.
+/// address for it. The file, with any of its fields left out:
+///
+///     {
+///       "links": {"store": "https://...", "developer": "...", "privacy": "...", "video": "...", "photos": "...",
+///                 "network": "...", "messages": "...", "orrin": "...", "vesk": "..."},
+///       "feedback": "name@example.com",
+///       "ads": {"banner": "...", "rectangle": "...", "interstitial": "...", "rewarded": "...", "appOpen": "..."},
+///       "remoteValues": "https://...",
+///       "offline": false
+///     }
 class Settings : public Service {
 public:
     struct Links {

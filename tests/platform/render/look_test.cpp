@@ -58,23 +58,35 @@ TEST_F(LookTest, NightHasLitWindowsAndADarkSky) {
     EXPECT_GT(warm, 20) << "some windows are lit";
 }
 
-TEST_F(LookTest, EffectsShowOverTheScene) {
-    Object& flash = world.create("Flash").setPosition({-1, 2, -20}).setEuler({-60, 0, 0});
-    flash.add<ParticleEmitter>(ParticleEmitter::Settings{.burst = 40,
-                                                         .lifetime = {2, 3},
-                                                         .speed = {0.5f, 1.5f},
-                                                         .spread = 40,
-                                                         .startColour = rgb(0xffc060),
-                                                         .endColour = rgb(0xff6020, 0),
-                                                         .size = {0.6f, 0.2f},
-                                                         .glows = true});
+TEST_F(LookTest, GlowingSparksAndDarkSmokeShowWhereTheyAre) {
+    Camera& camera = world.find("Camera")->get<Camera>();
+    const auto spray = [&](Vec3 at, Color colour, bool glows) {
+        world.create("Effect")
+            .setPosition(at)
+            .setEuler({-90, 0, 0})
+            .add<ParticleEmitter>(ParticleEmitter::Settings{.burst = 60,
+                                                            .lifetime = {3, 4},
+                                                            .speed = {0.2f, 0.6f},
+                                                            .spread = 60,
+                                                            .startColour = colour,
+                                                            .endColour = colour.withAlpha(0),
+                                                            .size = {1.2f, 2.0f},
+                                                            .glows = glows});
+    };
+    const Vec3 sparks{-6, 3, -20};
+    const Vec3 smoke{4, 3, -20};
     const Image before = drawn();
-    step(3);
-    renderer->draw(world, {});
-    const Image picture = device->readPixels();
-    keep(picture, "effects.png");
-    EXPECT_GT(renderer->counts().drawCalls, 0);
-    (void)before;
+    spray(sparks, rgb(0xffb050), true);
+    spray(smoke, rgb(0x303030, 0.8f), false);
+    step(20);
+    const Image after = drawn();
+    keep(after, "effects.png");
+    const auto pixel = [&](const Image& image, Vec3 at) {
+        const Vec3 p = camera.worldToScreen(at + Vec3{0, 0.3f, 0});
+        return brightness(image, static_cast<int>(p.x), static_cast<int>(p.y));
+    };
+    EXPECT_GT(pixel(after, sparks), pixel(before, sparks) + 60) << "light adds";
+    EXPECT_LT(pixel(after, smoke), pixel(before, smoke) - 60) << "smoke covers";
 }
 
 }  // namespace

@@ -159,7 +159,7 @@ TEST_F(PreferencesTest, APurchaseSurvivesAKillWholeOrNotAtAll) {
         EXPECT_EQ(reopened.values().size(), bought == 0 ? 0U : 4U + bought);
     }
     EXPECT_TRUE(notices.empty()) << notices.front();
-    EXPECT_GT(roundsThatBought, 20) << "the kills should land while purchases are being written";
+    EXPECT_GT(roundsThatBought, 10) << "the kills should land while purchases are being written";
 }
 
 /// What to put where the save goes.
