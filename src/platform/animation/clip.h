@@ -56,7 +56,7 @@ struct ClipEvent {
     std::string name;
 };
 
-/// A piece of motion made by the game's own code: a walk cycle, a rifle's bolt, a door that swings.
+/// Motion made by the game's own code: a walk cycle, a rifle's bolt, a door that swings.
 /// Build it once, then share it as a `ClipPtr`; it never changes after that.
 ///
 ///     auto walk = std::make_shared<Clip>("Walk", 1s, Wrap::Loop);
