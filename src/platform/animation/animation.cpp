@@ -118,7 +118,7 @@ void Animation::startQueued() {
 }
 
 void Animation::created() {
-    for (const auto& state : states_) state->binding_ = mixer_->bind(object(), state->clip());
+    for (const auto& state : states_) state->binding_ = mixer_->bind(object(), state->clip_);
 }
 
 void Animation::start() {
@@ -134,7 +134,7 @@ void Animation::animate() {
     // By index, since an event's handler may add clips.
     for (std::size_t i = 0; i < states_.size(); ++i) {
         ClipState& state = *states_[i];
-        if (state.binding_ < 0) state.binding_ = mixer_->bind(object(), state.clip());
+        if (state.binding_ < 0) state.binding_ = mixer_->bind(object(), state.clip_);
         if (!state.playing_) continue;
 
         const float before = state.time_;
@@ -153,7 +153,7 @@ void Animation::animate() {
             if (state.weight_ <= 0 && state.fadeTo_ <= 0) state.playing_ = false;
         }
         if (ends) ended.push_back(&state);
-        if (state.weight_ > 0) mixer_->add(state.binding_, state.clip().localTime(state.time_), state.weight_);
+        if (state.weight_ > 0) mixer_->add(state.binding_, state.clip().localTime(state.time()), state.weight_);
     }
     mixer_->apply();
 

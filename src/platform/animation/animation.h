@@ -27,18 +27,18 @@ public:
 
     /// Seconds since the start. It counts on past the length for a looping clip, and stays at the length once a clip
     /// that plays once has ended, until the next fresh play rewinds it.
-    float time() const { return time_; }
+    float time() const { return static_cast<float>(time_); }
     void setTime(float seconds) { time_ = seconds; }
     /// The time over the length: 1 at the end of a clip that plays once, 2.5 halfway through the third loop.
-    float normalizedTime() const { return time_ / clip_->length(); }
-    void setNormalizedTime(float share) { time_ = share * clip_->length(); }
+    float normalizedTime() const { return static_cast<float>(time_ / clip_->length()); }
+    void setNormalizedTime(float share) { time_ = static_cast<double>(share) * clip_->length(); }
 
 private:
     friend class Animation;
 
     ClipPtr clip_;
     int binding_ = -1;
-    float time_ = 0;
+    double time_ = 0;  ///< in double, so that 60 frames make a second exactly
     float weight_ = 0;
     float fadeTo_ = 0;
     float fadeRate_ = 0;  ///< weight a second; 0 jumps

@@ -106,9 +106,16 @@ float Animator::normalizedTime() const {
 
 // Making the controller ready
 
-void Animator::created() {
-    if (!controller) return;
+void Animator::compile() {
+    // What was set before the animator was created holds; a new controller starts from its own values.
+    if (compiled_) values_.clear();
+    // Set first, so that a controller with a fault is reported once and not every frame.
     compiled_ = controller;
+    moves_.clear();
+    playing_.clear();
+    mixer_ = std::make_unique<PoseMixer>();
+    current_ = next_ = -1;
+    if (!controller) return;
     const auto& states = controller->states();
     const auto& parameters = controller->parameters();
     prepareValues();
@@ -131,7 +138,7 @@ void Animator::created() {
         if (!state.blendBy.empty()) needParameter(state.blendBy, true);
         if (!state.speedBy.empty()) needParameter(state.speedBy, true);
         Playing& playing = playing_.emplace_back();
-        for (const auto& motion : state.motions) playing.bindings.push_back(mixer_->bind(object(), *motion.clip));
+        for (const auto& motion : state.motions) playing.bindings.push_back(mixer_->bind(object(), motion.clip));
     }
     for (const bool anyState : {true, false}) {
         for (const Transition& transition : controller->transitions()) {
@@ -253,9 +260,7 @@ void Animator::sample(int index, float weight, std::vector<const std::string*>& 
 }
 
 void Animator::animate() {
-    if (controller != compiled_) {
-        throw std::logic_error(fmt::format("{}: an animator's controller is set once, before it is created", name()));
-    }
+    if (controller != compiled_) compile();
     if (current_ < 0) return;
     const float delta = (unscaled ? Time::realDelta : time().delta()) * speed;
 

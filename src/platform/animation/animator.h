@@ -144,7 +144,7 @@ using ControllerPtr = std::shared_ptr<const AnimatorController>;
 /// While disabled it holds its pose; its parameters can still be set.
 class Animator : public Component {
 public:
-    ControllerPtr controller;  ///< set before the object is created
+    ControllerPtr controller;  ///< another one set later starts over in its first state
     float speed = 1;           ///< multiplies the pace of every state
     bool unscaled = false;     ///< runs on real time, so that it goes on while the game stands still
     ClipEvents events;
@@ -187,8 +187,10 @@ private:
         float before = 0;  ///< the normalized time at the start of this frame
     };
 
-    void created() override;
+    void created() override { compile(); }
     void animate() override;
+    /// Ready to play `controller`, from its first state.
+    void compile();
 
     int parameterIndex(std::string_view name) const;
     void set(std::string_view name, AnimatorController::Kind kind, float value);

@@ -56,7 +56,7 @@ struct ClipEvent {
     std::string name;
 };
 
-/// A piece of motion made by the game's own code: a walk cycle, a rifle's bolt, a door that swings.
+/// Motion made by the game's own code: a walk cycle, a rifle's bolt, a door that swings.
 /// Build it once, then share it as a `ClipPtr`; it never changes after that.
 ///
 ///     auto walk = std::make_shared<Clip>("Walk", 1s, Wrap::Loop);
@@ -74,8 +74,8 @@ public:
                    Interpolation interpolation = Interpolation::Smooth);
     Clip& scale(std::string_view path, const std::vector<Keyframe<Vec3>>& keys,
                 Interpolation interpolation = Interpolation::Smooth);
-    Clip& field(std::string_view path, std::string_view field, FieldSetter setter, const std::vector<Keyframe<float>>& keys,
-                Interpolation interpolation = Interpolation::Linear);
+    Clip& field(std::string_view path, std::string_view field, FieldSetter setter,
+                const std::vector<Keyframe<float>>& keys, Interpolation interpolation = Interpolation::Linear);
     /// A field set through a member of the first `T` on the object: `field<Light>("Lamp", &Light::setIntensity, ...)`.
     template <class T>
     Clip& field(std::string_view path, std::string_view field, void (T::*set)(float),

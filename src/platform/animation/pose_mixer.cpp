@@ -30,11 +30,11 @@ int PoseMixer::targetFor(Object& object, const Track& track) {
     return static_cast<int>(targets_.size() - 1);
 }
 
-int PoseMixer::bind(Object& root, const Clip& clip) {
-    Binding& binding = bindings_.emplace_back(Binding{&clip, {}});
-    for (const Track& track : clip.tracks()) {
+int PoseMixer::bind(Object& root, const ClipPtr& clip) {
+    Binding& binding = bindings_.emplace_back(Binding{clip, {}});
+    for (const Track& track : clip->tracks()) {
         Object* object = descendantAt(root, track.path);
-        if (!object) log::warning("{} has no \"{}\" for the clip \"{}\"", root.name(), track.path, clip.name());
+        if (!object) log::warning("{} has no \"{}\" for the clip \"{}\"", root.name(), track.path, clip->name());
         binding.targets.push_back(object ? targetFor(*object, track) : -1);
     }
     return static_cast<int>(bindings_.size() - 1);

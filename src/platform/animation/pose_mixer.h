@@ -13,7 +13,7 @@ namespace vx {
 class PoseMixer {
 public:
     /// Finds the objects that the clip's tracks drive, below `root`. Returns the binding's number for `add`.
-    int bind(Object& root, const Clip& clip);
+    int bind(Object& root, const ClipPtr& clip);
     /// Adds `clip` as it stands at `localTime`, counted by `weight`.
     void add(int binding, float localTime, float weight);
     /// Sets every driven object, and clears the sums for the next frame.
@@ -28,7 +28,7 @@ private:
         float weight = 0;
     };
     struct Binding {
-        const Clip* clip;
+        ClipPtr clip;              ///< kept, since the targets point into its tracks
         std::vector<int> targets;  ///< for each track; -1 where its object is missing
     };
 

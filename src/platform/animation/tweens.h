@@ -53,11 +53,15 @@ private:
     std::function<void()> done_;
 };
 
-/// Anything whose alpha can be read and set: an image, a text, a group of widgets.
+/// Anything whose alpha can be read and set, through calls or as the alpha of its colour: an image, a text.
 template <class T>
-concept Fadable = requires(T& target, float alpha) {
+concept HasAlphaCalls = requires(T& target, float alpha) {
     { target.alpha() } -> std::convertible_to<float>;
     target.setAlpha(alpha);
+};
+template <class T>
+concept Fadable = HasAlphaCalls<T> || requires(T& target) {
+    { target.color.a } -> std::convertible_to<float>;
 };
 
 /// Runs every tween of the world in the animation pass, on game time unless a tween says otherwise.
@@ -86,9 +90,20 @@ public:
     requires Fadable<T> && std::derived_from<T, Entity> Tween& fade(T& target, float to, Seconds duration) {
         Tween& tween = value(target.object(), 0, to, duration, {});
         auto from = std::make_shared<float>(0);
-        tween.begin_ = [link = Ref<T>(target), from] { *from = link->alpha(); };
+        tween.begin_ = [link = Ref<T>(target), from] {
+            if constexpr (HasAlphaCalls<T>) {
+                *from = link->alpha();
+            } else {
+                *from = link->color.a;
+            }
+        };
         tween.apply_ = [link = Ref<T>(target), from, to](float share) {
-            if (link) link->setAlpha(*from + (to - *from) * share);
+            const float alpha = *from + (to - *from) * share;
+            if constexpr (HasAlphaCalls<T>) {
+                link->setAlpha(alpha);
+            } else {
+                link->color.a = alpha;
+            }
         };
         return tween;
     }

@@ -171,7 +171,7 @@ TEST_F(AnimationTest, EventsCallTheirHandlersAfterThePose) {
     animation->events.on("Unheard", [] { FAIL(); });
 
     animation->play("Cycle");
-    step(150);
+    step(140);
     ASSERT_EQ(seen.size(), 2U);
     EXPECT_NEAR(seen[0], 0.5f, 0.02f);
 }

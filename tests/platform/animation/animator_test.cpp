@@ -226,6 +226,24 @@ TEST_F(AnimatorTest, EventsOfTheLeadingClipReachTheirHandlers) {
     EXPECT_EQ(breaths, 0);
 }
 
+TEST_F(AnimatorTest, KeepsWhatWasSetBeforeItWasCreatedAndStartsOverWithANewController) {
+    Animator* early = nullptr;
+    world.build([&](World& w) {
+        early = &w.create("Early").add<Animator>();
+        early->controller = person();
+        early->setBool("Run", true);
+    });
+    step(40);
+    EXPECT_EQ(early->currentState(), "Run");
+
+    auto other = std::make_shared<AnimatorController>();
+    other->state("Sit", hold("Sit", 1, Wrap::Loop, 99));
+    early->controller = other;
+    step();
+    EXPECT_EQ(early->currentState(), "Sit");
+    EXPECT_FALSE(early->hasParameter("Run"));
+}
+
 TEST_F(AnimatorTest, AControllerThatNamesWhatItLacksIsAnError) {
     auto broken = std::make_shared<AnimatorController>();
     broken->state("Idle", hold("Idle", 1, Wrap::Loop, 0));

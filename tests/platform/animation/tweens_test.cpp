@@ -1,5 +1,6 @@
 #include "platform/animation/tweens.h"
 
+#include "platform/base/color.h"
 #include "support/world_test.h"
 
 namespace vx {
@@ -134,11 +135,20 @@ TEST_F(TweensTest, FadesAnythingWithAnAlpha) {
         float alpha() const { return shown; }
         void setAlpha(float value) { shown = value; }
     };
+    struct Picture : Component {
+        Color color = rgb(0x336699);
+    };
     Label* label = nullptr;
-    world.build([&](World&) { label = &dot->add<Label>(); });
+    Picture* picture = nullptr;
+    world.build([&](World&) {
+        label = &dot->add<Label>();
+        picture = &dot->add<Picture>();
+    });
     tweens().fade(*label, 0, 2s).ease(Ease::Linear);
+    tweens().fade(*picture, 0.5f, 1s).ease(Ease::Linear);
     step(60);
     EXPECT_NEAR(label->shown, 0.5f, 1e-3f);
+    EXPECT_EQ(picture->color, rgb(0x336699, 0.5f)) << "only the alpha of a colour changes";
     step(60);
     EXPECT_EQ(label->shown, 0);
 }
