@@ -228,7 +228,8 @@ void AfterDeadSetCameraOnEnemy::StartAnimation() {
 
 void SettingFOVforBulletCam::start() {
     const int index = storedIndex(service<Preferences>(), keys::levelNum1, mainMissionCount);
-    if (index < std::ssize(FOVForLevels)) object().get<Camera>().farClip = FOVForLevels[static_cast<std::size_t>(index)];
+    if (index < std::ssize(FOVForLevels))
+        object().get<Camera>().farClip = FOVForLevels[static_cast<std::size_t>(index)];
     after(0.5s, &SettingFOVforBulletCam::MyFun2);
 }
 

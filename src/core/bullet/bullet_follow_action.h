@@ -23,13 +23,13 @@ public:
     using Reaction = std::function<void(bullet_follow_action&)>;
     static std::array<Reaction, 38> reactions;
 
-    Ref<Object> muzzle;       ///< the aim marker
+    Ref<Object> muzzle;         ///< the aim marker
     float bulletSpeed = 0.01f;  ///< approach rate per real second
-    float dis = 1e9f;         ///< the last measured distance to the marker
-    int a = 0;                ///< 1 while halted
-    bool flag = true;         ///< the arrival is still to be handled
-    bool DeadFlag = true;     ///< the trigger has not yet touched the hit collider
-    bool isShoot = false;     ///< it moves only once this is set
+    float dis = 1e9f;           ///< the last measured distance to the marker
+    int a = 0;                  ///< 1 while halted
+    bool flag = true;           ///< the arrival is still to be handled
+    bool DeadFlag = true;       ///< the trigger has not yet touched the hit collider
+    bool isShoot = false;       ///< it moves only once this is set
     float timer = 0;
     bool timecheck = false, distancecheck = false, Tid = false, Vm = true;
     Ref<AS_rotation> rotatbullet;

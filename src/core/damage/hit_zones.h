@@ -15,10 +15,10 @@ class damage_manager_2;
 template <class Receiver, bool diesOnContact>
 class HitZone : public AS_BulletHiter {
 public:
-    int Suffix = 0;          ///< the zone's kind, passed to the receiver; 2 is a head
+    int Suffix = 0;  ///< the zone's kind, passed to the receiver; 2 is a head
     float DamageMult = 1;
     Ref<Receiver> damageManage;
-    bool temp = false;       ///< the contact rule has fired
+    bool temp = false;  ///< the contact rule has fired
 
     void OnHit(const RayHit& hit, AS_Bullet& bullet) override;
 

@@ -7,7 +7,6 @@
 
 namespace vx {
 
-
 /// The on-screen score keeper: a kill's points grow with the distance of the shot, by bands and by tens of units.
 class ScoreManager : public Component {
 public:
@@ -15,9 +14,9 @@ public:
     int Score = 0;
     float BestDistance = 0;
     float lastestDistance = 0;
-    int scorePlus = 0;      ///< the last award
+    int scorePlus = 0;  ///< the last award
     bool showdistance = false;
-    double timeTemp = 0;    ///< game time of the last award
+    double timeTemp = 0;  ///< game time of the last award
 
     void AddScore(int score, float distance);
 

@@ -10,11 +10,9 @@
 #include "platform/kits/first_person/player_controller.h"
 #include "platform/render/camera.h"
 #include "platform/render/environment.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/graphics.h"
 #include "platform/ui/layout.h"
-#include "platform/ui/graphics.h"
-#include "platform/ui/controls.h"
-#include "platform/ui/controls.h"
-#include "platform/ui/graphics.h"
 #include "services/names/keys.h"
 #include "services/names/objects.h"
 #include "services/names/scenes.h"
@@ -39,8 +37,13 @@ void level_loading::start() {
     }
     Environment& sky = service<Environment>();
     switch (missionIndex(preferences)) {
-        case 5: case 6: case 13: case 31: sky.useNight(true); break;
-        case 14: case 34: case 36: sky.useNight(false); break;
+        case 5:
+        case 6:
+        case 13:
+        case 31: sky.useNight(true); break;
+        case 14:
+        case 34:
+        case 36: sky.useNight(false); break;
         default: break;
     }
     run(fadeCover());
@@ -114,7 +117,8 @@ void level_loading::wait_for_bullets() {
         const int rifle = storedIndex(preferences, keys::gun, mainRifleCount);
         const int level = preferences.getInt(keys::gunMagazine);
         const int lit = rifle == 0 ? std::min(2 + level, 4) : rifle == 1 ? 4 : 6;
-        for (int i = 0; i < lit && i < std::ssize(ammo_white); ++i) ammo_white[static_cast<std::size_t>(i)]->setActive(true);
+        for (int i = 0; i < lit && i < std::ssize(ammo_white); ++i)
+            ammo_white[static_cast<std::size_t>(i)]->setActive(true);
         ReloadFlag = true;
         MyZoomScript& zoom = *MyZoomScript::instance;
         if (!tutorialPending(world())) {

@@ -18,8 +18,8 @@ class AnimatedTextBase : public Component {
 public:
     Ref<Text> TextArea;
     std::vector<std::string> MissionStateMent;  ///< one briefing per mission
-    int stringIndex = 0;   ///< the briefing being typed
-    int CharterIndex = 0;  ///< characters shown, markup included
+    int stringIndex = 0;                        ///< the briefing being typed
+    int CharterIndex = 0;                       ///< characters shown, markup included
 
     void textcall();
     void write();
@@ -32,9 +32,9 @@ protected:
         Texts texts;
         const char* startKey;  ///< the saved value that picks the briefing at creation and at start
         int startOffset;
-        int writeOffset;       ///< added to "level_num" on `write`
-        bool pausesWhenDone;   ///< the mission's briefing holds the game until it is dismissed
-        bool writesLabel;      ///< the grid's "MISSION" label
+        int writeOffset;      ///< added to "level_num" on `write`
+        bool pausesWhenDone;  ///< the mission's briefing holds the game until it is dismissed
+        bool writesLabel;     ///< the grid's "MISSION" label
     };
     explicit AnimatedTextBase(Rules rules) : rules_(rules) {}
     void writeLabel(int number);

@@ -12,8 +12,8 @@ namespace vx {
 namespace {
 
 /// Criminals to kill by mission; 0 leaves the scene's own count (missions 19, 20, 22 and 23).
-constexpr std::array<int, mainMissionCount> criminalsByMission{
-    1, 1, 1, 1, 3, 3, 1, 1, 2, 1, 1, 1, 3, 1, 1, 1, 2, 1, 0, 0, 3, 0, 0, 4, 2, 2, 3, 2, 5, 10, 1, 1, 1, 1, 4, 5, 6};
+constexpr std::array<int, mainMissionCount> criminalsByMission{1, 1, 1, 1, 3, 3, 1, 1, 2, 1, 1,  1, 3, 1, 1, 1, 2, 1, 0,
+                                                               0, 3, 0, 0, 4, 2, 2, 3, 2, 5, 10, 1, 1, 1, 1, 4, 5, 6};
 
 GameStat& controller(World& world) { return world.find(objects::gameManager)->get<GameStat>(); }
 

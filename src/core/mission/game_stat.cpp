@@ -8,8 +8,8 @@
 #include "core/rifle/my_zoom_script.h"
 #include "platform/audio/audio_source.h"
 #include "platform/storage/preferences.h"
-#include "platform/ui/layout.h"
 #include "platform/ui/graphics.h"
+#include "platform/ui/layout.h"
 #include "services/ads/google_ad_mob_controller.h"
 #include "services/analytics/analytics.h"
 #include "services/names/keys.h"
@@ -20,12 +20,12 @@ namespace {
 
 /// The headline of the complete panel by mission; the last six keep the panel's own.
 constexpr std::array<const char*, 31> completeHeadlines{
-    "CONGRATS!",     "GOOD JOB!",          "LESS CRIMINAL!", "HOLY SHOT!",      "YOU SAVED THE CITY",
-    "IS IT LOVE?",   "JOB DONE!",          "SWEET DREAMS...", "GOOD JOB!",      "RESPECT CITIZENS",
-    "JOB DONE!",     "CONGRATS!",          "GOOD JOB!",      "LESS CRIMINAL!",  "HOLY SHOT!",
-    "YOU SAVED THE CITY", "HOLY SHOT!",    "JOB DONE!",      "SWEET DREAMS...", "GOOD JOB!",
-    "GOOD JOB!",     "GOOD JOB!",          "BOMB DEFUSED!",  "GOOD JOB!",       "LESS CRIMINAL!",
-    "HOLY SHOT!",    "YOU SAVED THE CITY", "HOLY SHOT!",     "CONGRATS!",       "LESS CRIMINAL!",
+    "CONGRATS!",          "GOOD JOB!",          "LESS CRIMINAL!",  "HOLY SHOT!",      "YOU SAVED THE CITY",
+    "IS IT LOVE?",        "JOB DONE!",          "SWEET DREAMS...", "GOOD JOB!",       "RESPECT CITIZENS",
+    "JOB DONE!",          "CONGRATS!",          "GOOD JOB!",       "LESS CRIMINAL!",  "HOLY SHOT!",
+    "YOU SAVED THE CITY", "HOLY SHOT!",         "JOB DONE!",       "SWEET DREAMS...", "GOOD JOB!",
+    "GOOD JOB!",          "GOOD JOB!",          "BOMB DEFUSED!",   "GOOD JOB!",       "LESS CRIMINAL!",
+    "HOLY SHOT!",         "YOU SAVED THE CITY", "HOLY SHOT!",      "CONGRATS!",       "LESS CRIMINAL!",
     "GOOD JOB!"};
 
 GoogleAdMobController* ads() { return GoogleAdMobController::Instance.get(); }

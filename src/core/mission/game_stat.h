@@ -28,8 +28,8 @@ public:
     Ref<Canvas> CFCanvas;             ///< the touch controls; switched off when a result panel opens
     Ref<Text> FailReason;
     Ref<Text> CompleteText;
-    Ref<Object> GunView;  ///< the rifle's view model and camera; every outcome hides it
-    Ref<Object> Scope;    ///< the scope overlay
+    Ref<Object> GunView;                 ///< the rifle's view model and camera; every outcome hides it
+    Ref<Object> Scope;                   ///< the scope overlay
     Ref<Object> AnimatedCoinGameObject;  ///< parent of the 16 coin images revealed one by one
     Ref<Object> StealthButton;
 
@@ -39,10 +39,10 @@ public:
     Ref<Object> PowerOuter, PowerInner;
     Ref<Object> WarningImage;
 
-    int a = 0;          ///< 1 once the complete route has run
-    bool flag = true;   ///< cleared by the first outcome handler that runs
-    int CoinNumber = 0; ///< the next coin image to reveal
-    bool Isfail = true; ///< cleared once the fail interstitial has been asked for
+    int a = 0;           ///< 1 once the complete route has run
+    bool flag = true;    ///< cleared by the first outcome handler that runs
+    int CoinNumber = 0;  ///< the next coin image to reveal
+    bool Isfail = true;  ///< cleared once the fail interstitial has been asked for
 
     void CompleteFun();
     void FailFun();    ///< an innocent was killed

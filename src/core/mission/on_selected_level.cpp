@@ -1,7 +1,7 @@
 #include "core/mission/on_selected_level.h"
 
-#include "services/names/keys.h"
 #include "core/mission/stored_index.h"
+#include "services/names/keys.h"
 
 namespace vx {
 

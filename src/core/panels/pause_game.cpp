@@ -7,8 +7,8 @@
 #include "platform/sdk/link_opener.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/settings.h"
-#include "platform/ui/layout.h"
 #include "platform/ui/graphics.h"
+#include "platform/ui/layout.h"
 #include "services/ads/google_ad_mob_controller.h"
 #include "services/analytics/analytics.h"
 #include "services/names/keys.h"
@@ -170,8 +170,8 @@ void pause_game::rate_us_count(int count) {
     rate_us_btn->setActive(delighted);
     yes_btn->setActive(!delighted);
     no_btn->setActive(!delighted);
-    rate_us_txt->text = delighted ? " Awesome! Please rate our game on Play Store"
-                                  : " Please give us feedback to help us improve";
+    rate_us_txt->text =
+        delighted ? " Awesome! Please rate our game on Play Store" : " Please give us feedback to help us improve";
 }
 
 void pause_game::close_rate_us_panel() { rateus_panel->setActive(false); }

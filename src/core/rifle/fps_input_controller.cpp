@@ -10,7 +10,6 @@
 #include "platform/input/input.h"
 #include "platform/kits/first_person/player_controller.h"
 #include "platform/ui/controls.h"
-#include "platform/ui/controls.h"
 #include "services/names/keys.h"
 
 namespace vx {
@@ -44,7 +43,8 @@ void FPSInputController::frame() {
     }
 
     if (sticks.button("Fire1") && ShootButtonFlag && !time().stopped()) {
-        if (MyZoomScript::instance && MyZoomScript::instance->ScopeTick) MyZoomScript::instance->ScopeTick->setEnabled(false);
+        if (MyZoomScript::instance && MyZoomScript::instance->ScopeTick)
+            MyZoomScript::instance->ScopeTick->setEnabled(false);
         ShootButtonFlag = false;
         if (gunHanddle) gunHanddle->Shoot();
         after(0.75s, &FPSInputController::SetShootFlag);
@@ -80,7 +80,8 @@ void FPSInputController::frame() {
 
 void FPSInputController::SetShootFlag() {
     ShootButtonFlag = true;
-    if (MyZoomScript::instance && MyZoomScript::instance->ScopeTick) MyZoomScript::instance->ScopeTick->setEnabled(true);
+    if (MyZoomScript::instance && MyZoomScript::instance->ScopeTick)
+        MyZoomScript::instance->ScopeTick->setEnabled(true);
 }
 
 }  // namespace vx

@@ -17,8 +17,8 @@ public:
 
     Ref<GunHanddle> gunHanddle;
     Ref<FirstPersonController> FPSmotor;
-    Ref<vx::Slider> s;  ///< the zoom slider whose edges zoom in and out
-    Ref<Object> FireButton;  ///< carries the touch kit's button
+    Ref<vx::Slider> s;                 ///< the zoom slider whose edges zoom in and out
+    Ref<Object> FireButton;            ///< carries the touch kit's button
     bool temp = false, temp1 = false;  ///< latch the slider's edges
     int count = 0;                     ///< zoom-ins seen through the slider
     bool ShootButtonFlag = true;       ///< the fire button is armed; it re-arms 0.75 s after a shot

@@ -9,9 +9,9 @@
 #include "platform/physics/rigid_body.h"
 #include "platform/render/camera.h"
 #include "platform/storage/preferences.h"
-#include "platform/ui/overlay.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/graphics.h"
+#include "platform/ui/overlay.h"
 #include "services/names/keys.h"
 
 namespace vx {
@@ -53,7 +53,8 @@ void Gun::start() {
     const int rifle = storedIndex(preferences, keys::gun, mainRifleCount);
     const int size = magazineSize(rifle, preferences.getInt(keys::gunMagazine));
     preferences.set(keys::numOfBullets, size);
-    for (int i = 0; i < size && i < std::ssize(BulletsImage); ++i) BulletsImage[static_cast<std::size_t>(i)]->setActive(true);
+    for (int i = 0; i < size && i < std::ssize(BulletsImage); ++i)
+        BulletsImage[static_cast<std::size_t>(i)]->setActive(true);
     Clip = ClipSize = size;
     preferences.set(keys::ammoPack, Clip);
     preferences.set(keys::bulletCount, Clip);
@@ -107,8 +108,8 @@ void Gun::easeZoom() {
     if (!NormalCamera) return;
     float& fov = NormalCamera->fieldOfView;
     if (Zooming && !ZoomFOVLists.empty()) {
-        const auto step = static_cast<std::size_t>(std::clamp(static_cast<int>(slide->value()), 0,
-                                                              static_cast<int>(ZoomFOVLists.size()) - 1));
+        const auto step = static_cast<std::size_t>(
+            std::clamp(static_cast<int>(slide->value()), 0, static_cast<int>(ZoomFOVLists.size()) - 1));
         MouseSensitiveZoom = MouseSensitive * 0.16f / 10 * ZoomFOVLists[step];
         fov += (ZoomFOVLists[step] - fov) / 18;
     } else if (!Zooming) {

@@ -21,7 +21,7 @@ enum class GunState { Ready = 0, Cooldown = 1, Bolt = 2, ReloadStart = 3, Reload
 /// The shot-outcome code `Gun::Var1`.
 namespace outcome {
 inline constexpr int none = 0;
-inline constexpr int target = 1;        ///< the single target was hit by the deciding shot
+inline constexpr int target = 1;  ///< the single target was hit by the deciding shot
 inline constexpr int innocent = 2;
 inline constexpr int lastCriminal = 4;  ///< the last criminal was hit by the deciding shot
 inline constexpr int criminal = 5;      ///< another criminal hit, without the bullet camera
@@ -32,12 +32,12 @@ inline constexpr int criminal = 5;      ///< another criminal hit, without the b
 class Gun : public Component {
 public:
     // Shared by all rifles and kept across scene loads; a rifle resets them when it starts, but for the last two.
-    static int Var1;            ///< the shot-outcome code, see `outcome`
-    static int dummyVar;        ///< 1 once a deciding shot launched the bullet camera
-    static int abc;             ///< 1 after a body hit on the target, and whenever the bullet camera is launched
-    static int HeadshotCounter; ///< head hits of this mission; the result panels pay 200 coins each
+    static int Var1;                  ///< the shot-outcome code, see `outcome`
+    static int dummyVar;              ///< 1 once a deciding shot launched the bullet camera
+    static int abc;                   ///< 1 after a body hit on the target, and whenever the bullet camera is launched
+    static int HeadshotCounter;       ///< head hits of this mission; the result panels pay 200 coins each
     static std::string InnocentName;  ///< the object name of the innocent last hit
-    static bool Active;         ///< the rifle may fire; false from the deciding shot on
+    static bool Active;               ///< the rifle may fire; false from the deciding shot on
     /// The rifle in hand.
     static Ref<Gun> instance;
     /// What a shot in the fleeing car's tyre sets off; the missions wire it.
@@ -58,7 +58,7 @@ public:
     bool HideGunWhileZooming = true;
 
     // Magazine
-    int Clip = 30;      ///< rounds left in the magazine, beside the chambered one
+    int Clip = 30;  ///< rounds left in the magazine, beside the chambered one
     int ClipSize = 30;
     int AmmoIn = 1;     ///< the chambered round, 0 or 1
     int AmmoPack = 90;  ///< spare rounds
@@ -68,15 +68,15 @@ public:
     bool boltout = false;  ///< the shell of this bolt cycle has flown
     bool Zooming = false;
     int IndexZoom = 0;
-    float fovTemp = 60;    ///< the field of view unzoomed
+    float fovTemp = 60;  ///< the field of view unzoomed
     Vec2 Offset{};
-    bool ScopeFlag = true; ///< the scope overlay is still to be scaled in for this zoom
+    bool ScopeFlag = true;  ///< the scope overlay is still to be scaled in for this zoom
 
     // Links
     Ref<Camera> NormalCamera;
     Ref<FirstPersonController> FPSmotor;
     Ref<vx::Slider> slide;  ///< the zoom steps
-    Ref<Object> MyScope;  ///< the scope overlay; its second child's first child is the range label
+    Ref<Object> MyScope;    ///< the scope overlay; its second child's first child is the range label
     Ref<Object> StealthButton, FireButton, Slider, CFCanvas, PausePannel;
     std::vector<Ref<Object>> BulletsImage;  ///< the magazine icons of the HUD
     Template Shell;
@@ -92,12 +92,12 @@ public:
     Template Bullets;                 ///< the flying bullet of shots that decide nothing
     std::vector<Template> my_Bullet;  ///< the bullet-camera objects; the fifth is launched
     Ref<Object> BulletInstantiatePoint;
-    Template myprebullet;             ///< the bullet that flies to a wall
+    Template myprebullet;                         ///< the bullet that flies to a wall
     std::vector<Ref<Object>> BulletInstiantiate;  ///< its start points, by rifle
-    Ref<Object> go;                   ///< the aim marker, tagged "love"
+    Ref<Object> go;                               ///< the aim marker, tagged "love"
     Ref<Object> MyEnemy;
     Ref<Object> decidingPart;  ///< the collider that the deciding shot hit; the bullet camera's kill lands there
-    int a = 0;          ///< 1 once the target or an innocent was hit
+    int a = 0;                 ///< 1 once the target or an innocent was hit
     int HeadCheck = 0;
     bool Is_shoot = false;  ///< the bullet camera was launched
     Template Blood_particles;

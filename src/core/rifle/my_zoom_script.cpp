@@ -7,7 +7,6 @@
 #include "platform/audio/audio_source.h"
 #include "platform/render/camera.h"
 #include "platform/ui/controls.h"
-#include "platform/ui/controls.h"
 #include "services/names/keys.h"
 #include "services/names/tags.h"
 

@@ -28,9 +28,9 @@ public:
     Ref<AudioSource> ScopeTick;
     Ref<CameraZoominEffect> Scr1;
     Ref<FPSInputController> fpscontroller;
-    Ref<Object> zoombtn;           ///< the scope button
-    Ref<LookArea> ScrollReactMain; ///< the look-around area
-    int Count = 0;                 ///< 1 while the scope is in
+    Ref<Object> zoombtn;            ///< the scope button
+    Ref<LookArea> ScrollReactMain;  ///< the look-around area
+    int Count = 0;                  ///< 1 while the scope is in
     bool isfirsttime = false;
     int Dummy = 0;
 

@@ -14,8 +14,8 @@
 #include "platform/kits/first_person/player_controller.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
-#include "platform/ui/layout.h"
 #include "platform/ui/graphics.h"
+#include "platform/ui/layout.h"
 #include "services/names/keys.h"
 #include "services/names/objects.h"
 #include "services/names/tags.h"
@@ -253,7 +253,14 @@ void Gun::MyFun() {
                 break;
             case 24: animators(true); break;
             case 27: break;
-            case 4: case 8: case 17: case 28: case 30: case 33: case 35: case 36: break;
+            case 4:
+            case 8:
+            case 17:
+            case 28:
+            case 30:
+            case 33:
+            case 35:
+            case 36: break;
             default:
                 switchPaths(world(), -1, false);
                 if (index == 19) {
@@ -318,7 +325,8 @@ void Gun::MyFun1() {
     const int index = mission(world());
     if (index == 0 || index == 3) {
         switchPaths(world(), -1, false);
-        for (Object* person : cast ? cast->children() : std::vector<Object*>{}) person->get<Animator>().setBool("Run", false);
+        for (Object* person : cast ? cast->children() : std::vector<Object*>{})
+            person->get<Animator>().setBool("Run", false);
     }
     if (index == 1) {
         for (Object* path : world().find(objects::targetRunningPath)->children()) path->setActive(false);

@@ -68,7 +68,8 @@ void UpgradationWorkOnLevels::frame() {
     const int magazine = preferences.getInt(keys::gunMagazine);
     if (scope >= 0 && scope <= 3) showLevel(Gun1Scopes, scope);
     if (muzzle >= 0 && muzzle <= 2) showLevel(Gun1Muzzles, muzzle);
-    if (magazine >= 0 && magazine <= 2) showLevel(Gun1Magazines, std::min(magazine, 1));  // the third looks like the second
+    if (magazine >= 0 && magazine <= 2)
+        showLevel(Gun1Magazines, std::min(magazine, 1));  // the third looks like the second
 }
 
 void OnStartLevel7::start() {

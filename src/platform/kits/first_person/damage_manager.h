@@ -20,16 +20,16 @@ class DamageReceiver : public Component {
 public:
     /// What death does.
     enum class Death {
-        Replace,        ///< a dead body in the character's pose; the character goes at once, the body after 200 s
-        ReplaceBriefly, ///< the same, but the character is hidden at once and gone after 1 s, the body after 15 s
-        Animate,        ///< the character's animator plays its death, and it stays
-        MarkOnly,       ///< the first dead body is laid at the character's feet; the character stays; no score
+        Replace,         ///< a dead body in the character's pose; the character goes at once, the body after 200 s
+        ReplaceBriefly,  ///< the same, but the character is hidden at once and gone after 1 s, the body after 15 s
+        Animate,         ///< the character's animator plays its death, and it stays
+        MarkOnly,        ///< the first dead body is laid at the character's feet; the character stays; no score
     };
 
     std::vector<Template> deadbody;  ///< by the suffix of the killing hit; 2 marks a head shot
     int hp = 100;
-    int Score = 10;               ///< base points of the kill
-    float distancedamage = 0;     ///< of the last damaging shot, in world units
+    int Score = 10;            ///< base points of the kill
+    float distancedamage = 0;  ///< of the last damaging shot, in world units
 
     /// Lowers the hit points while the character lives; death is left to the check on each frame.
     void ApplyDamage(int damage, Vec3 velosity, float distance);

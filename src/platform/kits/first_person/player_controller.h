@@ -12,14 +12,14 @@ class CharacterController;
 /// A rotation that other code sets on the player is taken over as the new look direction.
 class FirstPersonController : public Component {
 public:
-    Ref<Object> eye;      ///< pitches; the camera is on it or below it
-    Ref<Object> gunView;  ///< the rifle's view, hidden while zoomed
-    float sensitivity = 1;       ///< degrees of turn per unit of look input
-    bool noise = false;          ///< the scope sways with the breath
+    Ref<Object> eye;                  ///< pitches; the camera is on it or below it
+    Ref<Object> gunView;              ///< the rifle's view, hidden while zoomed
+    float sensitivity = 1;            ///< degrees of turn per unit of look input
+    bool noise = false;               ///< the scope sways with the breath
     float breathHolderValtarget = 1;  ///< 1 breathing, 0 holding the breath: the sway dies away
-    float stunY = 0;             ///< the kick of the last shot, in degrees, dying away
-    float walkSpeed = 4;         ///< units a second
-    float pitchLimit = 80;       ///< degrees up and down
+    float stunY = 0;                  ///< the kick of the last shot, in degrees, dying away
+    float walkSpeed = 4;              ///< units a second
+    float pitchLimit = 80;            ///< degrees up and down
 
     /// Look input of this frame: x turns right, y looks up.
     void look(Vec2 input) { lookInput_ = input; }

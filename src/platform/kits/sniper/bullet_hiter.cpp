@@ -6,9 +6,7 @@
 
 namespace vx {
 
-void AS_Bullet::start() {
-    pointShoot = object().position();
-}
+void AS_Bullet::start() { pointShoot = object().position(); }
 
 void AS_Bullet::frame() {
     const float step = Speed * time().delta();

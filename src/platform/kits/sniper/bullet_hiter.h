@@ -16,10 +16,10 @@ class AS_Bullet : public Component {
 public:
     int Damage = 25;
     float HitForce = 300;
-    float Speed = 900;     ///< units a second of game time
-    float Range = 1800;    ///< it is gone once it has flown this far
-    Vec3 pointShoot;       ///< where it was fired from
-    Ref<Object> shooter;   ///< its rays pass this object and its children
+    float Speed = 900;    ///< units a second of game time
+    float Range = 1800;   ///< it is gone once it has flown this far
+    Vec3 pointShoot;      ///< where it was fired from
+    Ref<Object> shooter;  ///< its rays pass this object and its children
 
 private:
     void start() override;
@@ -31,9 +31,9 @@ private:
 /// `OnHit` and call this base for the hit's sound and effects.
 class AS_BulletHiter : public Component {
 public:
-    Ref<Object> RootObject;            ///< the character that the zone belongs to
+    Ref<Object> RootObject;     ///< the character that the zone belongs to
     std::vector<Sound> Sounds;  ///< hit sounds, one picked at random
-    Template HitParticle;              ///< the spray at the hit point
+    Template HitParticle;       ///< the spray at the hit point
     float DecayDuration = 10;
     float ParticleLifeTime = 5;
     float ParticleParticleFlowLifeTime = 5;
