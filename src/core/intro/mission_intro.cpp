@@ -11,6 +11,7 @@
 #include "platform/kits/touch/look_area.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/graphics.h"
 #include "services/names/keys.h"
@@ -86,7 +87,7 @@ Ref<HandAnimationScript> HandAnimationScript::instance;
 
 void HandAnimationScript::start() {
     instance = this;
-    if (!ImagesOfTarget.empty()) TargetImage->texture = byMission(ImagesOfTarget, mission(world()));
+    if (!ImagesOfTarget.empty()) TargetImage->picture = byMission(ImagesOfTarget, mission(world()));
     Animation& clip = HandAnimationGameObject->get<Animation>();
     clip["HandAnimation"].speed = 0.5f;
     clip.play("HandAnimation");

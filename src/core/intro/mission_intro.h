@@ -10,6 +10,7 @@
 namespace vx {
 
 class Button;
+class MeshRenderer;
 class ImageView;
 class Slider;
 class Text;
@@ -46,7 +47,7 @@ public:
     Ref<Tweener> SlideCircle;
     Ref<Object> BlackShade, TapAnywhere;
     Ref<vx::Slider> ZoomSlider;
-    Ref<ImageView> TargetImage;  ///< the photograph in the hand
+    Ref<MeshRenderer> TargetImage;  ///< the photograph in the hand
     std::vector<TexturePtr> ImagesOfTarget;
 
     void SetTimeScaleOne();

@@ -204,7 +204,9 @@ void ScrollView::arrange(RectTransform& own) {
 void VirtualButton::hold(int change) {
     const bool before = holds_ > 0;
     holds_ = std::max(holds_ + change, 0);
-    if (before != (holds_ > 0)) service<VirtualInput>().setButton(name, holds_ > 0);
+    if (before == (holds_ > 0)) return;
+    service<VirtualInput>().setButton(name, holds_ > 0);
+    if (!alsoPresses.empty()) service<VirtualInput>().setButton(alsoPresses, holds_ > 0);
 }
 
 void VirtualButton::pointerDown(const Pointer&) { hold(1); }

@@ -171,6 +171,7 @@ private:
 class VirtualButton : public Control {
 public:
     std::string name = "Fire1";
+    std::string alsoPresses;  ///< a second virtual button held with the first, if set
 
 protected:
     void pointerDown(const Pointer& pointer) override;

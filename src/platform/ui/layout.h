@@ -11,7 +11,8 @@ namespace vx {
 /// The anchors are fractions of the parent's rectangle (0,0 its top left, 1,1 its bottom right). With both anchors at
 /// one point the element has the fixed `size`, and `position` moves its `pivot` away from that point. With the
 /// anchors apart the element stretches with its parent, and `size` is added to the stretch (negative for a margin).
-/// The object's local scale scales the element, and all inside it, about the pivot.
+/// The object's local scale scales the element, and all inside it, about the pivot; its local position (x, and y
+/// down) slides it by that many reference units, as a tween would.
 class RectTransform : public Component {
 public:
     Vec2 anchorMin{0.5f};

@@ -177,6 +177,9 @@ void Ui::layOutBranch(Object& object, Canvas& canvas, Rect parent, float unit, R
     const Ref<RectTransform> own = object.find<RectTransform>();
     if (own && !isRoot) {
         rect = own->within(parent, unit);
+        // The object's own position slides the element, in reference units, so that tweens can move it.
+        const Vec3 slide = object.localPosition();
+        rect.origin += Vec2{slide.x, slide.y} * unit;
         const Vec2 scale{object.localScale()};
         if (scale.x != 1 || scale.y != 1) {
             const Vec2 pivotAt = rect.origin + rect.size * own->pivot;

@@ -1,0 +1,204 @@
+#include "content/scenes/mission/intro.h"
+
+#include "content/art/model.h"
+#include "content/art/people/person.h"
+#include "content/scenes/mission/hud.h"
+#include "content/scenes/mission/player_rig.h"
+#include "content/scenes/mission/widgets.h"
+#include "core/intro/animated_text.h"
+#include "core/intro/mission_intro.h"
+#include "core/rifle/my_zoom_script.h"
+#include "platform/animation/animation.h"
+#include "platform/animation/tweener.h"
+#include "platform/render/camera.h"
+#include "platform/render/mesh_builder.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/sun.h"
+
+namespace vx::stage {
+namespace {
+
+constexpr Vec2 centre{0.5f, 0.5f};
+/// The hand intro is played on a little stage of its own, far below the city.
+constexpr Vec3 handStage{0, -400, 0};
+
+using Keys = std::vector<Keyframe<Vec3>>;
+
+/// A gloved hand holding a photograph up to the view, on its own stage with its own camera and light.
+void buildHandScene(World& world, Intro& intro, HandAnimationScript& hand) {
+    Object& camera = world.create("Hand Camera").setPosition(handStage + Vec3{0, 1.5f, -0.6f});
+    Camera& lens = camera.add<Camera>();
+    lens.depth = 3;
+    lens.fieldOfView = 48;
+    lens.clear = Camera::Clear::Colour;
+    lens.background = rgb(0x23262c);
+    lens.layers = 1U << 2;
+
+    Object& holder = world.create("Hand Animation").setPosition(handStage + Vec3{0, 1.5f, 0});
+    Object& arm = holder.addChild("Arm", {0.05f, -0.55f, 0.2f}, {-60, 0, 0});
+    MeshBuilder glove;
+    glove.tube({0, 0, -0.6f}, {0, 0, -0.08f}, 0.07f, 0.055f, rgb(0x2e3440), 10);
+    glove.bevelledBox({0, 0.01f, 0.02f}, {0.12f, 0.05f, 0.14f}, 0.02f, rgb(0xd7a882));
+    glove.beam({-0.05f, 0.03f, 0.08f}, {-0.05f, 0.09f, 0.1f}, {0.025f, 0.025f}, rgb(0xd7a882));
+    arm.add<MeshRenderer>(glove.build()).layer = 2;
+    Object& photo = arm.addChild("Photograph", {0, 0.12f, 0.12f}, {-30, 0, 0});
+    MeshBuilder card;
+    card.quad({-0.12f, 0, -0.01f}, {-0.12f, 0.3f, -0.01f}, {0.12f, 0.3f, -0.01f}, {0.12f, 0, -0.01f}, rgb(0xffffff));
+    MeshRenderer& print = photo.add<MeshRenderer>(card.build());
+    print.picture = intro.photograph;
+    print.layer = 2;
+    print.castsShadows = false;
+
+    Animation& clips = holder.add<Animation>();
+    auto raise = std::make_shared<Clip>("HandAnimation", 2s);
+    raise->position("Arm", Keys{{0, {0.05f, -0.9f, 0.2f}}, {1.2f, {0.05f, -0.42f, 0.26f}}, {2, {0.05f, -0.4f, 0.25f}}},
+                    Interpolation::Smooth);
+    raise->rotation("Arm", Keys{{0, {-80, 10, 0}}, {1.2f, {-58, -4, 2}}, {2, {-60, 0, 0}}}, Interpolation::Smooth);
+    clips.add(raise);
+    clips.playAutomatically = false;
+
+    Object& light = world.create("Hand Light").setPosition(handStage).setEuler({40, 30, 0});
+    light.add<Sun>();
+
+    hand.HandAnimationCamera = camera;
+    hand.HandAnimationGameObject = holder;
+    hand.TargetImage = print;
+    intro.choice->HandAnimationCamera = camera;
+    intro.choice->HandAnimationGameObject = holder;
+}
+
+/// The slide-to-start control of the hand intro, on its own canvas, over the photograph.
+void buildSlide(World& world, HandAnimationScript& hand, ShowImageOfTarget& choice) {
+    Object& canvas = world.create("Intro Canvas");
+    canvas.add<Canvas>().sortingOrder = 30;
+    RectTransform& shade = filling(canvas, "Black Shade");
+    plate(shade, rgb(0x000000, 0.0f), 0).raycastTarget = false;
+    shade.object().setActive(false);
+    hand.BlackShade = shade.object();
+
+    RectTransform& track = element(canvas, "Slide Track", {0.5f, 1}, {0, -60}, {520, 84});
+    plate(track, theme::panel, 42);
+    caption(element(track.object(), "Words", centre, {40, 0}, {380, 50}), "SLIDE TO TAKE AIM", 28, Align::Centre,
+            theme::mutedText);
+    RectTransform& knob = element(track.object(), "Slide Circle", {0, 0.5f}, {8, 0}, {68, 68});
+    Button& slide = theme::makeButton(knob, "", theme::Look::Main);
+    picture(filling(knob.object(), "Arrow", 18), icons::texture(icons::Icon::Play), theme::amberText);
+    slide.interactable = false;
+    slide.onClick.connect(hand, &HandAnimationScript::SetTimeScaleOne);
+    Tweener& glide = knob.object().add<Tweener>();
+    glide.property = Tweener::Property::Position;
+    glide.from = {0, 0, 0};
+    glide.to = {440, 0, 0};
+    glide.duration = 0.5s;
+    glide.unscaled = true;
+    glide.setEnabled(false);
+    hand.SlideButton = slide;
+    hand.SlideCircle = glide;
+    choice.SliderButton = track.object();
+
+    RectTransform& tap = element(canvas, "Tap Anywhere", {0.5f, 1}, {0, -160}, {700, 50});
+    caption(tap, "Study the target, then slide to take aim", 28, Align::Centre, theme::text);
+    tap.object().setActive(false);
+    hand.TapAnywhere = tap.object();
+}
+
+void buildTutorial(World& world, Intro& intro, const Hud& hud) {
+    Object& canvas = world.create("Tutorial Canvas");
+    canvas.add<Canvas>().sortingOrder = 12;
+    TutorialLevel& lesson = *intro.tutorial;
+
+    RectTransform& dim = filling(canvas, "Black");
+    plate(dim, rgb(0x000000, 0.25f), 0).raycastTarget = false;
+    dim.object().setActive(false);
+    lesson.black1 = dim.object();
+
+    RectTransform& lessons = filling(canvas, "Lessons");
+    lessons.object().setActive(false);
+    lesson.ObjectOfTutorial = lessons.object();
+    const auto hint = [&](std::string_view name, std::string_view words, Vec2 anchor, Vec2 at) -> Object& {
+        RectTransform& box = element(lessons.object(), name, anchor, at, {460, 70});
+        plate(box, theme::panel);
+        caption(filling(box.object(), "Words", 10), words, 28, Align::Centre, theme::text);
+        box.object().setActive(false);
+        return box.object();
+    };
+    lesson.RotationObject = hint("Rotation", "LOOK AROUND", centre, {0, 0});
+    lesson.RotationObject->setActive(true);
+    lesson.Hand = hint("Hand", "DRAG ANYWHERE TO LOOK AROUND", centre, {0, 150});
+    lesson.StealthText = hint("Stealth Text", "HOLD YOUR BREATH: IT STEADIES THE SCOPE", {1, 1}, {-300, -200});
+    RectTransform& arrow = element(lessons.object(), "Stealth Arrow", {1, 1}, {-250, -130}, {60, 60});
+    picture(arrow, icons::texture(icons::Icon::Play), theme::amber);
+    arrow.object().setLocalEuler({0, 0, 45});
+    arrow.object().setActive(false);
+    lesson.StealthArrow = arrow.object();
+    lesson.slidezoom = hint("Slide Zoom", "SLIDE THE BAR UP TO ZOOM IN", {1, 0.5f}, {-120, -60});
+    RectTransform& fire = element(lessons.object(), "Fire Arrow", {1, 1}, {-220, -110}, {420, 60});
+    caption(fire, "TAP TO FIRE", 34, Align::Right, theme::amber);
+    fire.object().setActive(false);
+    lesson.FireArrow = fire.object();
+
+    RectTransform& zoomHint = element(canvas, "Zoom Image", {1, 1}, {-180, -320}, {380, 60});
+    plate(zoomHint, theme::panel);
+    caption(filling(zoomHint.object(), "Words", 8), "SCOPE IN FIRST", 28, Align::Centre, theme::amber);
+    zoomHint.object().setActive(false);
+    lesson.ZoomImage = zoomHint.object();
+
+    lesson.Slider = hud.zoomBar->object();
+    lesson.StealthButton = *hud.stealthButton;
+    lesson.FireButton = *hud.fireButton;
+    lesson.stealthbtn = *hud.stealthButton;
+    lesson.StealthCircle = *hud.stealthMeter;
+}
+
+void buildBriefing(World& world, Intro& intro) {
+    Object& canvas = world.create("Briefing Canvas");
+    canvas.add<Canvas>().sortingOrder = 40;
+    RectTransform& panel = element(canvas, "Briefing", {0.5f, 1}, {0, -40}, {860, 240});
+    theme::makePanel(panel);
+    theme::makeHeading(element(panel.object(), "Heading", {0, 0}, {30, 18}, {500, 50}), "BRIEFING").color = theme::amber;
+    RectTransform& words = element(panel.object(), "Words", {0, 0}, {30, 76}, {800, 110});
+    Text& text = theme::makeLabel(words, "", 28, Align::TopLeft);
+    AnimatedText3& typewriter = panel.object().add<AnimatedText3>();
+    typewriter.TextArea = text;
+    // The briefing freezes the game before the touch controls are on, so it is dismissed on a canvas of its own.
+    Button& go = theme::makeButton(element(panel.object(), "Dismiss", {1, 1}, {-24, -18}, {240, 60}), "GOT IT");
+    go.onClick.connect(typewriter, &AnimatedText3::timer);
+    go.onClick.connect([&object = panel.object()] { object.setActive(false); });
+    intro.briefing = &panel.object();
+    intro.typewriter = &typewriter;
+}
+
+}  // namespace
+
+Intro buildIntro(World& world, const Hud& hud, const PlayerRig& rig) {
+    Intro intro;
+    intro.photograph = Texture::renderTarget(384, 512);
+    Object& root = world.create("Intro");
+    intro.root = &root;
+    intro.choice = &root.add<ShowImageOfTarget>();
+    intro.hand = &root.add<HandAnimationScript>();
+    intro.hand->setEnabled(false);
+    intro.tutorial = &root.add<TutorialLevel>();
+    intro.tutorial->setEnabled(false);
+    intro.name = &root.add<ShowingTargerText>();
+
+    ShowImageOfTarget& choice = *intro.choice;
+    choice.TargetImage = *hud.portraitImage;
+    choice.TargetImage2 = *hud.portraitImage;
+    choice.ImagesOfTarget.assign(37, intro.photograph);
+    choice.TargetText = *hud.targetCaption;
+    choice.GunViewCamera = *rig.gunView;
+    choice.ZoomSlider = *hud.zoomSteps;
+    intro.hand->ImagesOfTarget = choice.ImagesOfTarget;
+    intro.hand->GunViewCamera = *rig.gunView;
+    intro.hand->ZoomSlider = *hud.zoomSteps;
+    intro.name->TargetText = hud.targetCaption->get<Text>();
+
+    buildHandScene(world, intro, *intro.hand);
+    buildSlide(world, *intro.hand, choice);
+    buildTutorial(world, intro, hud);
+    buildBriefing(world, intro);
+    return intro;
+}
+
+}  // namespace vx::stage
