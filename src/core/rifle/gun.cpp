@@ -193,8 +193,8 @@ void Gun::ejectShell() {
     shell.destroyAfter(5s);
 }
 
-void Gun::playOnce(const Sound* sound) {
-    if (sound && audiosource) audiosource->playOneShot(*sound);
+void Gun::playOnce(const Sound& sound) {
+    if (sound && audiosource) audiosource->playOneShot(sound);
 }
 
 void Gun::physicsStep() {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/audio/sound.h"
 #include "platform/scene/component.h"
 
 namespace vx {
@@ -12,8 +13,7 @@ class AudioSource;
 class Camera;
 class FirstPersonController;
 class Slider;
-struct Sound;
-struct Texture;
+class Texture;
 
 /// The states of the rifle, with the values that scripts and tests see in `gunState`.
 enum class GunState { Ready = 0, Cooldown = 1, Bolt = 2, ReloadStart = 3, Reloading = 4 };
@@ -82,11 +82,7 @@ public:
     Template Shell;
     Ref<Object> ShellSpawn;
     std::shared_ptr<Texture> CrosshairImg;
-    const Sound* SoundGunFire = nullptr;
-    const Sound* SoundBoltStart = nullptr;
-    const Sound* SoundBoltEnd = nullptr;
-    const Sound* SoundReloadStart = nullptr;
-    const Sound* SoundReloadEnd = nullptr;
+    Sound SoundGunFire, SoundBoltStart, SoundBoltEnd, SoundReloadStart, SoundReloadEnd;
 
     // What the shot needs
     Template Bullets;                 ///< the flying bullet of shots that decide nothing
@@ -137,7 +133,7 @@ private:
     void advanceState();
     void easeZoom();
     void ejectShell();
-    void playOnce(const Sound* sound);
+    void playOnce(const Sound& sound);
     void castRay();
     void launchFlyingBullet();
     void decide(Object& character, Vec3 point, int code);

@@ -32,7 +32,7 @@ const TexturePtr& reticle() {
         const float c = size / 2.0f;
         const Color ink = rgb(0x050505, 0.92f);
         // Heavy posts from the rim, then the fine hairs through the middle.
-        for (const Vec2 dir : {Vec2{1, 0}, Vec2{-1, 0}, Vec2{0, 1}}) {
+        for (const Vec2& dir : {Vec2{1, 0}, Vec2{-1, 0}, Vec2{0, 1}}) {
             art.stroke(Path{}.moveTo(Vec2{c} + dir * 470.0f).lineTo(Vec2{c} + dir * 150.0f), 12, ink);
         }
         art.stroke(Path{}.moveTo({c - 150, c}).lineTo({c + 150, c}), 2.2f, ink);
@@ -57,7 +57,7 @@ const TexturePtr& crosshair() {
         VectorImage art(size, size);
         const float c = size / 2.0f;
         const Color line = rgb(0xffffff);
-        for (const Vec2 dir : {Vec2{1, 0}, Vec2{-1, 0}, Vec2{0, 1}, Vec2{0, -1}}) {
+        for (const Vec2& dir : {Vec2{1, 0}, Vec2{-1, 0}, Vec2{0, 1}, Vec2{0, -1}}) {
             art.stroke(Path{}.moveTo(Vec2{c} + dir * 7.0f).lineTo(Vec2{c} + dir * 22.0f), 3.5f, rgb(0x000000, 0.5f));
             art.stroke(Path{}.moveTo(Vec2{c} + dir * 7.0f).lineTo(Vec2{c} + dir * 22.0f), 2, line);
         }
@@ -72,7 +72,7 @@ const TexturePtr& cracks() {
         constexpr int w = 1280, h = 720;
         VectorImage art(w, h);
         const Color glass = rgb(0xffffff, 0.55f);
-        for (const Vec2 hit : {Vec2{260, 180}, Vec2{1010, 520}}) {
+        for (const Vec2& hit : {Vec2{260, 180}, Vec2{1010, 520}}) {
             for (int ray = 0; ray < 11; ++ray) {
                 const float angle = static_cast<float>(ray) * 0.571f + hit.x * 0.01f;
                 Path crack;
@@ -100,7 +100,7 @@ const TexturePtr& fireMark() {
         const Color ink = rgb(0x1a1204);
         art.stroke(Path{}.circle(c, 70), 12, ink);
         art.stroke(Path{}.circle(c, 30), 10, ink);
-        for (const Vec2 dir : {Vec2{1, 0}, Vec2{-1, 0}, Vec2{0, 1}, Vec2{0, -1}}) {
+        for (const Vec2& dir : {Vec2{1, 0}, Vec2{-1, 0}, Vec2{0, 1}, Vec2{0, -1}}) {
             art.stroke(Path{}.moveTo(c + dir * 40.0f).lineTo(c + dir * 100.0f), 10, ink);
         }
         return keep(std::move(art));

@@ -153,7 +153,7 @@ void buildTutorial(World& world, Intro& intro, const Hud& hud) {
 void buildBriefing(World& world, Intro& intro) {
     Object& canvas = world.create("Briefing Canvas");
     canvas.add<Canvas>().sortingOrder = 40;
-    RectTransform& panel = element(canvas, "Briefing", {0.5f, 1}, {0, -40}, {860, 240});
+    RectTransform& panel = element(canvas, "Briefing", {0.5f, 0.5f}, {0, -70}, {860, 250});
     theme::makePanel(panel);
     theme::makeHeading(element(panel.object(), "Heading", {0, 0}, {30, 18}, {500, 50}), "BRIEFING").color = theme::amber;
     RectTransform& words = element(panel.object(), "Words", {0, 0}, {30, 76}, {800, 110});

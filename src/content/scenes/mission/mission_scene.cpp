@@ -94,9 +94,7 @@ void wireController(GameStat& stat, const Hud& hud, const Panels& panels, const 
 void wireHud(World& world, const Hud& hud, const Panels& panels, const PlayerRig& rig, const Intro& intro) {
     Object& host = *hud.canvas;
     MyZoomScript& zoom = host.add<MyZoomScript>();
-    for (Object* model : rig.rifles | std::views::transform([](Gun* gun) { return &gun->object(); })) {
-        zoom.MyGuns.emplace_back(*model);
-    }
+    for (Gun* gun : rig.rifles) zoom.MyGuns.emplace_back(gun->object());
     zoom.ZoomSlider = *hud.zoomSteps;
     zoom.ZoomScrollRect = *hud.zoomBar;
     zoom.GunView = *rig.gunView;
