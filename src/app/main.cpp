@@ -1,1 +1,30 @@
-int main() {}
+// The game: its window, its options, and the main loop until the player quits.
+
+#include <iostream>
+#include <random>
+
+#include "app/game.h"
+#include "platform/desktop/command_line.h"
+#include "platform/desktop/game_loop.h"
+#include "platform/desktop/window_screen.h"
+
+int main(int argc, char** argv) {
+    using namespace vx;
+    const CommandLine line = readCommandLine(argc, argv, VEXMOOR_VERSION, std::cout, std::cerr);
+    if (line.exit) return *line.exit;
+    const LaunchOptions& options = line.options;
+
+    try {
+        World world{std::random_device{}()};
+        // The scenes first, so that a misspelt --scene is told before a window flashes up.
+        startScenes(world, options.scene);
+        startServices(world, options.data);
+        WindowScreen screen{world, options};
+        GameLoop{world, screen}.run();
+    } catch (const std::exception& error) {
+        // No display, no OpenGL ES 3, a scene that the game lacks: one line, and a status that says so.
+        std::cerr << "vexmoor: " << error.what() << '\n';
+        return 1;
+    }
+    return 0;
+}

@@ -59,7 +59,8 @@ double secondsOf(Work&& work) {
 
 /// The game from launch to its first frame, without drawing.
 Figure launch(World& world, HeadlessRunner& runner) {
-    startGame(world, {});
+    startServices(world, {});
+    startScenes(world, "");
     runner.step();
     return {"launch to first frame, without drawing", secondsSinceLaunch(), 0.5, true, "s"};
 }

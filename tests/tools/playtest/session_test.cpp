@@ -5,6 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/scene/component.h"
+#include "platform/storage/preferences.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/graphics.h"
+#include "platform/ui/layout.h"
 
 namespace vx::playtest {
 namespace {
@@ -16,8 +20,16 @@ struct FailsLater : Component {
     }
 };
 
-void addYard(Session& session) {
+/// A scene that fails after a while, and a menu with one button that counts its presses in the save.
+void addScenes(Session& session) {
     session.world().addScene("Yard", [](World& world) { world.create("Spawner").add<FailsLater>(); });
+    session.world().addScene("Menu", [](World& world) {
+        Canvas& canvas = world.create("Canvas").add<Canvas>();
+        RectTransform& rect = addElement(canvas.object(), "Play Button").place({0.5f, 0.5f}, {0, 0}, {300, 100});
+        rect.object().add<ImageView>();
+        rect.object().add<Button>().onClick.connect([&world] { world.service<Preferences>().add("presses", 1); });
+        addElement(rect.object(), "Label").stretch({}).object().add<Text>().text = "PLAY";
+    });
 }
 
 void play(Session& session, const std::string& text) {
@@ -28,11 +40,19 @@ void play(Session& session, const std::string& text) {
 TEST(Session, LoadOpensTheSceneAndWaitRunsRealSeconds) {
     std::ostringstream out;
     Session session{{.seed = 7}, out};
-    addYard(session);
+    addScenes(session);
     play(session, "load \"Yard\"\nwait 0.5\n");
     EXPECT_EQ(session.world().sceneName(), "Yard");
     EXPECT_NEAR(session.world().time().frame(), 31, 1);
     EXPECT_TRUE(session.world().quitRequested()) << "a run ends as a player closing the game";
+}
+
+TEST(Session, TapsAVisibleControlAndReadsTheSaveAndTheScreen) {
+    std::ostringstream out;
+    Session session{{.seed = 7}, out};
+    addScenes(session);
+    play(session, "set presses 40\nload \"Menu\"\nwait 0.1\ntap \"PLAY\"\ntap \"Play Button\"\nget presses\nscreen\n");
+    EXPECT_EQ(out.str(), "presses=42\nMenu\nPLAY\n");
 }
 
 TEST(Session, FailsNamingTheFrameTheLineAndTheFault) {
@@ -44,6 +64,8 @@ TEST(Session, FailsNamingTheFrameTheLineAndTheFault) {
         {"load \"Yard\"\nwait 0.5\nwait 2",
          "frame 92, line 3 (wait): 1 handler error, the last in \"Spawner\": index 3 of 2 in \"Spawner\""},
         {"load \"Nowhere\"", "frame 0, line 1 (load): there is no scene \"Nowhere\""},
+        {"load \"Menu\"\nwait 0.1\ntap \"QUIT\"", "frame 7, line 3 (tap): there is no visible control \"QUIT\""},
+        {"key Caps Lock", "frame 0, line 1 (key): the game gives no meaning to the key \"Caps Lock\""},
         {"wait 0.1\nload \"Yard\"",
          "frame 6, line 2 (load): load opens the first scene, so it comes before every command but set"},
     };
@@ -51,7 +73,7 @@ TEST(Session, FailsNamingTheFrameTheLineAndTheFault) {
         SCOPED_TRACE(each.script);
         std::ostringstream out;
         Session session{{.seed = 7}, out};
-        addYard(session);
+        addScenes(session);
         try {
             play(session, each.script);
             ADD_FAILURE() << "no failure";
