@@ -3,10 +3,12 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/base/math.h"
+#include "platform/scene/ref.h"
 #include "platform/scene/service.h"
 
 namespace vx {
@@ -26,6 +28,10 @@ enum class Key : std::uint8_t {
     A,
     S,
     D,
+    Z,
+    X,
+    C,
+    V,
     F11,
     Up,
     Down,
@@ -93,7 +99,10 @@ private:
         float amount = 0;
     };
     static std::size_t index(Key key) { return static_cast<std::size_t>(key); }
+    /// Applies one event of this frame's batch, or keeps it for the next frame when it would undo a change that the
+    /// frame has not shown yet.
     void apply(const Event& event, std::vector<Event>& deferred);
+    Touch* liveTouch(int id);
 
     std::vector<Event> queue_;
     std::vector<Touch> touches_;
@@ -107,6 +116,8 @@ private:
 
 /// The touch kit's named virtual buttons and axes, which on-screen controls press and game code reads:
 /// "Fire1", "key", the virtual key P, the stick's "Horizontal" and "Vertical".
+/// Buttons, like the keys, change at the start of a frame: what a control does during frame N is read from frame N+1
+/// on, whichever ran first. Axes are read as they were last set.
 class VirtualInput : public Service {
 public:
     void setButton(std::string_view name, bool down);
@@ -115,20 +126,21 @@ public:
     bool button(std::string_view name) const;      ///< held
     bool buttonDown(std::string_view name) const;  ///< pressed in this frame
     bool buttonUp(std::string_view name) const;    ///< let go in this frame
-    float axis(std::string_view name) const;
+    float axis(std::string_view name) const;       ///< 0 for an axis never set
 
     void beginFrame() override;
     void focusChanged(bool focused) override;
 
 private:
     struct Button {
-        std::string_view name;
-        bool down = false;
-        bool wasDown = false;
+        const std::string* name;  ///< interned, so that callers may pass temporaries
+        bool down = false;        ///< as the controls left it
+        bool now = false;         ///< as this frame reads it
+        bool before = false;
         bool pressedSince = false;  ///< a press that came and went between two frames still counts once
     };
     struct Axis {
-        std::string_view name;
+        const std::string* name;
         float value = 0;
     };
     Button& buttonNamed(std::string_view name);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 #include <vector>
 
@@ -59,6 +60,10 @@ public:
     MeshBuilder& taper(Vec3 bottom, Vec2 bottomSize, Vec3 top, Vec2 topSize, Paint paint);
     /// A bar of rectangular section (width, height) between two points.
     MeshBuilder& beam(Vec3 from, Vec3 to, Vec2 section, Paint paint);
+    /// The four walls of a block that stands on `base`, with neither roof nor underside. The uv of each wall counts
+    /// windows across and storeys up, whole numbers nearest to its size over `windowSpacing` (across, up), so that a
+    /// `Surface::Facade` paint gets its windows from the shader.
+    MeshBuilder& facade(Vec3 base, Vec3 size, Vec2 windowSpacing, Paint walls);
 
     /// A cylinder or cone between two points, closed at both ends.
     MeshBuilder& tube(Vec3 from, Vec3 to, float fromRadius, float toRadius, Paint paint, int sides = 8,
@@ -78,8 +83,13 @@ public:
 private:
     std::uint32_t addVertex(Vertex vertex);
     void addTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c);
-    /// A flat convex face with its corners clockwise.
+    /// A flat convex face with its corners clockwise, and the uv of each corner if given.
     void face(std::span<const Vec3> corners, Paint paint);
+    void face(std::span<const Vec3> corners, Paint paint, std::span<const Vec2> uvs);
+    /// Six (or five) faces between eight corners indexed by bits (1 +X, 2 +Y, 4 +Z), each turned away from `inside`.
+    void hull(const std::array<Vec3, 8>& corners, Vec3 inside, Paint paint, bool underside);
+    /// Rings along the Y axis of `basis`, their points from +X towards +Z.
+    void skin(const std::vector<Ring>& rings, const Mat4& basis, Paint paint, int sides, Shading shading, bool capEnds);
     void setTransform(const Mat4& transform);
 
     Mesh mesh_;

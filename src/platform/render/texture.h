@@ -47,11 +47,15 @@ public:
         return image_;
     }
     std::uint32_t version() const { return version_; }
+    /// Tells textures apart for the whole run, even one made where another was freed.
+    std::uint64_t serial() const { return serial_; }
 
 private:
     Image image_;
     Filter filter_;
     std::uint32_t version_ = 1;
+    std::uint64_t serial_ = ++made_;
+    static inline std::uint64_t made_ = 0;  ///< main thread only, as drawing is
     int targetWidth_ = 0;
     int targetHeight_ = 0;
 };

@@ -1,0 +1,270 @@
+#include "platform/render/drawing_test.h"
+
+namespace vx {
+namespace {
+
+constexpr std::array red{255, 0, 0};
+constexpr std::array green{0, 255, 0};
+constexpr std::array blue{0, 0, 255};
+
+/// Red, allowing for the faint haze over a glowing surface.
+bool reddish(std::array<int, 3> c) { return c[0] > 230 && c[1] < 40 && c[2] < 40; }
+
+using CameraOrderTest = DrawingTest;
+
+TEST_F(CameraOrderTest, LaterDepthDrawsOverEarlierWithinItsViewport) {
+    struct Case {
+        const char* what;
+        float underDepth;
+        float overDepth;
+        bool overEnabled;
+        std::array<int, 3> left;
+        std::array<int, 3> right;
+    };
+    const Case cases[] = {
+        {"the deeper camera draws last", 0, 1, true, blue, red},
+        {"order follows depth, not the order of making", 2, 1, true, red, red},
+        {"a disabled camera draws nothing", 0, 1, false, red, red},
+    };
+    Camera& under = addCamera({0, 0, 0});
+    under.clear = Camera::Clear::Colour;
+    under.background = Color{1, 0, 0};
+    Camera& over = addCamera({0, 0, 0});
+    over.clear = Camera::Clear::Colour;
+    over.background = Color{0, 0, 1};
+    over.viewport = {{0, 0}, {0.5f, 1}};
+    for (const Case& c : cases) {
+        under.depth = c.underDepth;
+        over.depth = c.overDepth;
+        over.setEnabled(c.overEnabled);
+        const Image picture = drawn();
+        EXPECT_EQ(rgbAt(picture, 20, 60), c.left) << c.what;
+        EXPECT_EQ(rgbAt(picture, 140, 60), c.right) << c.what;
+    }
+}
+
+TEST_F(CameraOrderTest, ViewportIsMeasuredFromTheTopLeft) {
+    Camera& camera = addCamera({0, 0, 0});
+    camera.clear = Camera::Clear::Colour;
+    camera.background = Color{0, 1, 0};
+    camera.viewport = {{0.5f, 0}, {0.5f, 0.5f}};
+    const Image picture = drawn();
+    EXPECT_EQ(rgbAt(picture, 150, 10), green);
+    EXPECT_EQ(rgbAt(picture, 150, 110), (std::array{0, 0, 0}));
+    EXPECT_EQ(rgbAt(picture, 10, 10), (std::array{0, 0, 0}));
+    EXPECT_EQ(camera.pixelRect().origin, (Vec2{80, 0}));
+}
+
+/// A camera that draws into a texture, and a red glowing box in front of it, a little above the middle of its view.
+class RenderTargetTest : public DrawingTest {
+protected:
+    void SetUp() override {
+        DrawingTest::SetUp();
+        if (IsSkipped()) return;
+        target = Texture::renderTarget(64, 48);
+        photographer = &addCamera({0, 0, -5});
+        photographer->target = target;
+        photographer->clear = Camera::Clear::Colour;
+        photographer->background = Color{0, 0, 0};
+        addBox({0, 0.8f, 0}, {1, 1, 1}, Color{1, 0, 0}, Surface::Glow);
+        Camera& window = addCamera({0, 0, 0});
+        window.clear = Camera::Clear::Colour;
+        window.background = Color{0, 0, 1};
+    }
+
+    TexturePtr target;
+    Camera* photographer = nullptr;
+};
+
+TEST_F(RenderTargetTest, MeshShowsInTheTargetWhereTheCameraProjectsIt) {
+    const Image window = drawn();
+    EXPECT_EQ(rgbAt(window, 80, 60), blue) << "the target camera leaves the window alone";
+    const Image picture = renderer->read(*target);
+    ASSERT_EQ(picture.width, 64);
+    ASSERT_EQ(picture.height, 48);
+    const Vec3 spot = photographer->worldToScreen({0, 0.8f, 0});
+    EXPECT_NEAR(spot.x, 32, 0.5f);
+    EXPECT_LT(spot.y, 24) << "above the middle, counted from the top";
+    EXPECT_NEAR(spot.z, 5, 1e-4f);
+    EXPECT_TRUE(reddish(rgbAt(picture, static_cast<int>(spot.x), static_cast<int>(spot.y))));
+    EXPECT_EQ(rgbAt(picture, 32, 46), (std::array{0, 0, 0})) << "the bottom of the view is empty";
+    EXPECT_EQ(rgbAt(picture, 1, 1), (std::array{0, 0, 0}));
+}
+
+TEST_F(RenderTargetTest, TargetShownInTheOverlayIsTheRightWayUp) {
+    DrawList overlay;
+    overlay.use(target, {{0, 0}, size});
+    overlay.quad({{0, 0}, size}, {{0, 0}, {1, 1}}, {});
+    drawn();  // the target is drawn in this frame and shown from the next
+    const Image window = drawn(overlay);
+    EXPECT_TRUE(reddish(rgbAt(window, 80, 35))) << "the box is in the upper half";
+    EXPECT_EQ(rgbAt(window, 80, 115), (std::array{0, 0, 0}));
+}
+
+TEST_F(RenderTargetTest, ScreenPointsAndDirectionsAgree) {
+    step();
+    const Vec3 point = photographer->screenToWorld({10, 40}, 7);
+    const Vec3 back = photographer->worldToScreen(point);
+    EXPECT_NEAR(back.x, 10, 1e-3f);
+    EXPECT_NEAR(back.y, 40, 1e-3f);
+    EXPECT_NEAR(back.z, 7, 1e-4f);
+    EXPECT_NEAR(glm::dot(photographer->directionThrough({32, 24}), axis::forward), 1, 1e-5f);
+    const Vec3 atCentre = photographer->screenToWorld({32, 24}, 0);
+    EXPECT_NEAR(glm::distance(atCentre, Vec3{0, 0, -5}), 0, 1e-5f) << "depth 0 is the camera's own place";
+}
+
+using OverlayTest = DrawingTest;
+
+TEST_F(OverlayTest, BatchesKeepTheirClipAndTexture) {
+    addCamera({0, 0, 0}).clear = Camera::Clear::Colour;
+    Image stripes(2, 1);
+    stripes.pixels = {255, 0, 0, 255, 0, 0, 255, 255};
+    const auto texture = std::make_shared<Texture>(stripes, Texture::Filter::Sharp);
+    DrawList overlay;
+    overlay.use(nullptr, {{10, 10}, {40, 30}});
+    overlay.quad({{0, 0}, {80, 120}}, {}, Color{0, 1, 0});
+    overlay.use(texture, {{0, 0}, size});
+    overlay.quad({{100, 20}, {40, 20}}, {{0, 0}, {1, 1}}, {});
+    ASSERT_EQ(overlay.batches().size(), 2u);
+    const Image picture = drawn(overlay);
+    EXPECT_EQ(rgbAt(picture, 20, 20), green);
+    EXPECT_EQ(rgbAt(picture, 5, 20), (std::array{0x20, 0x28, 0x30})) << "left of the clip";
+    EXPECT_EQ(rgbAt(picture, 20, 45), (std::array{0x20, 0x28, 0x30})) << "below the clip";
+    EXPECT_EQ(rgbAt(picture, 105, 30), red);
+    EXPECT_EQ(rgbAt(picture, 135, 30), blue);
+    EXPECT_EQ(renderer->counts().drawCalls, 2);
+}
+
+TEST_F(OverlayTest, HalfTransparentColourBlendsOverTheScene) {
+    Camera& camera = addCamera({0, 0, 0});
+    camera.clear = Camera::Clear::Colour;
+    camera.background = Color{0, 0, 0};
+    DrawList overlay;
+    overlay.quad({{0, 0}, size}, {}, Color{1, 1, 1, 0.5f});
+    const auto c = rgbAt(drawn(overlay), 80, 60);
+    EXPECT_NEAR(c[0], 128, 2);
+}
+
+/// A white ground in the light of a sun straight overhead, a box floating over it, and a camera that sees the ground
+/// under the box from the side.
+class ShadowTest : public DrawingTest {
+protected:
+    void SetUp() override {
+        DrawingTest::SetUp();
+        if (IsSkipped()) return;
+        sun = &world.create("Sun").setEuler({90, 0, 0}).add<Sun>();
+        camera = &addCamera({0, 6, -10});
+        camera->object().lookAt({1, 0, 0});
+        auto& ground = world.create("Ground")
+                           .setPosition({0, -0.1f, 0})
+                           .add<MeshRenderer>(boxMesh({60, 0.2f, 60}, Color{0.9f, 0.9f, 0.9f}));
+        ground.isStatic = true;
+        caster = &addBox({0, 3, 0}, {2, 1, 2}, Color{0.5f, 0.5f, 0.5f});
+    }
+    /// How much darker the ground is under the box than beside it.
+    int darkening() {
+        const Image picture = drawn();
+        const Vec3 under = camera->worldToScreen({0, 0, 0});
+        const Vec3 beside = camera->worldToScreen({3.5f, 0, 0});
+        return brightness(picture, static_cast<int>(under.x), static_cast<int>(under.y)) -
+               brightness(picture, static_cast<int>(beside.x), static_cast<int>(beside.y));
+    }
+
+    Sun* sun = nullptr;
+    Camera* camera = nullptr;
+    MeshRenderer* caster = nullptr;
+};
+
+TEST_F(ShadowTest, CastersDarkenTheGroundOnlyWhileShadowsAreOn) {
+    struct Case {
+        const char* what;
+        bool shadows;
+        bool isStatic;
+        bool casts;
+        bool shaded;
+    };
+    const Case cases[] = {
+        {"a moving caster", true, false, true, true},
+        {"a static caster, from the kept map", true, true, true, true},
+        {"the sun's shadows off", false, false, true, false},
+        {"a renderer that casts none", true, false, false, false},
+    };
+    for (const Case& c : cases) {
+        for (int quality : {0, 3}) {
+            world.service<Display>().setQuality(quality);
+            sun->shadows = c.shadows;
+            caster->setEnabled(false);
+            caster->isStatic = c.isStatic;
+            caster->castsShadows = c.casts;
+            caster->setEnabled(true);
+            const int difference = darkening();
+            if (c.shaded) {
+                EXPECT_LT(difference, -60) << c.what << " at quality " << quality;
+            } else {
+                EXPECT_NEAR(difference, 0, 6) << c.what << " at quality " << quality;
+            }
+        }
+    }
+}
+
+TEST_F(ShadowTest, KeptStaticShadowFollowsARemovedCaster) {
+    caster->setEnabled(false);
+    caster->isStatic = true;
+    caster->setEnabled(true);
+    EXPECT_LT(darkening(), -60);
+    const int shadowDraws = renderer->counts().shadowDrawCalls;
+    EXPECT_GT(shadowDraws, 0);
+    darkening();
+    EXPECT_EQ(renderer->counts().shadowDrawCalls, 0) << "nothing changed, so the map is kept";
+    caster->setEnabled(false);
+    EXPECT_NEAR(darkening(), 0, 6);
+}
+
+/// Boxes of one mesh, some in view and some behind the camera, with no sky and no shadows so only they draw.
+class CountsTest : public DrawingTest {
+protected:
+    void SetUp() override {
+        DrawingTest::SetUp();
+        if (IsSkipped()) return;
+        addCamera({4, 0, 0}).clear = Camera::Clear::Colour;
+    }
+    /// Within one square of merged geometry.
+    void addRow(float z, bool isStatic, int count = 20) {
+        for (int i = 0; i < count; ++i) {
+            auto& renderer = world.create("Box")
+                                 .setPosition({static_cast<float>(i % 5) + 2, static_cast<float>(i / 5) - 2, z})
+                                 .add<MeshRenderer>(mesh, rgb(0x808080));
+            renderer.isStatic = isStatic;
+        }
+    }
+
+    MeshPtr mesh = boxMesh({0.5f, 0.5f, 0.5f});
+};
+
+TEST_F(CountsTest, RepeatedMeshesDrawOnceAndWhatIsOutOfViewNotAtAll) {
+    struct Case {
+        const char* what;
+        bool isStatic;
+    };
+    for (const Case c : {Case{"moving boxes share one instanced draw", false}, Case{"static boxes merge", true}}) {
+        for (const auto& object : world.allNamed("Box")) object->destroy();
+        addRow(10, c.isStatic);
+        addRow(-200, c.isStatic);  // behind the camera, and in a chunk of their own
+        drawn();
+        EXPECT_EQ(renderer->counts().drawCalls, 1) << c.what;
+        EXPECT_EQ(renderer->counts().triangles, 20 * 12) << c.what;
+    }
+}
+
+TEST_F(CountsTest, LayersHideFromCamerasThatDoNotSeeThem) {
+    addRow(10, false, 1);
+    world.find("Box")->get<MeshRenderer>().layer = 3;
+    drawn();
+    EXPECT_EQ(renderer->counts().drawCalls, 1);
+    world.find("Camera")->get<Camera>().layers = ~(1U << 3);
+    drawn();
+    EXPECT_EQ(renderer->counts().drawCalls, 0);
+}
+
+}  // namespace
+}  // namespace vx
