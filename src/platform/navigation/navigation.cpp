@@ -96,7 +96,17 @@ void Navigation::addObstacle(const Mat4& placement, Vec3 size) { surface_->obsta
 
 bool Navigation::built() const { return surface_->mesh != nullptr; }
 
-void Navigation::sceneLoaded() { stale_ = true; }
+void Navigation::sceneLoaded() {
+    // A scene that handed over geometry wants its surface now; one that did not gets the one from its colliders when
+    // an agent first needs it. Either way nothing of the last scene's surface is left.
+    if (!surface_->vertices.empty() || !surface_->obstacles.empty()) {
+        build();
+    } else {
+        for (NavAgent* agent : agents_) agent->index_ = -1;
+        surface_->drop();
+        stale_ = true;
+    }
+}
 
 bool Navigation::build() {
     using navigation_detail::Surface;
