@@ -5,7 +5,13 @@
 #include <ostream>
 
 #include "app/game.h"
+#include "core/rifle/fps_input_controller.h"
+#include "core/rifle/gun.h"
+#include "core/rifle/my_zoom_script.h"
 #include "platform/base/faults.h"
+#include "platform/kits/touch/look_area.h"
+#include "platform/physics/collider.h"
+#include "platform/render/camera.h"
 #include "platform/render/display.h"
 #include "platform/render/graphics_device.h"
 #include "platform/render/png.h"
@@ -20,6 +26,28 @@ using Kind = Command::Kind;
 
 constexpr Seconds sceneLoadLimit = 20s;  ///< of game frames; the heaviest scene builds in well under a second
 constexpr Seconds handLimit = 30s;       ///< the longest drag takes a second or two
+constexpr Seconds rifleLimit = 30s;      ///< from a shot, the bolt and a reload, or from the intro to the rifle
+constexpr int aimDrags = 12;             ///< drags to bring the crosshair on, the first to learn how the view turns
+constexpr float aimTolerance = 0.004f;   ///< of the screen's height: a head at full zoom is ten times as large
+constexpr float trialDrag = 24;          ///< pixels
+
+/// The nearest collider on an active object of this name or tag, as seen from `eye`.
+Ref<Collider> nearestCollider(World& world, std::string_view nameOrTag, Vec3 eye) {
+    std::vector<Ref<Object>> candidates = world.allNamed(nameOrTag);
+    for (const Ref<Object>& tagged : world.allWithTag(nameOrTag)) candidates.push_back(tagged);
+    Ref<Collider> nearest;
+    float best = 0;
+    for (const Ref<Object>& object : candidates) {
+        const Ref<Collider> collider = object->find<Collider>();
+        if (!collider || !collider->live()) continue;
+        const float distance = glm::length(collider->bounds().centre() - eye);
+        if (!nearest || distance < best) {
+            nearest = collider;
+            best = distance;
+        }
+    }
+    return nearest;
+}
 
 /// Drawing without a window, for `shot` and `--shots`: a hidden window of the display's size.
 class Session::Pictures {
@@ -40,7 +68,8 @@ private:
 };
 
 std::vector<Kind> Session::commands() {
-    return {Kind::Set, Kind::Load, Kind::Wait, Kind::Tap, Kind::Key, Kind::Get, Kind::Screen, Kind::Shot};
+    return {Kind::Set, Kind::Load, Kind::Wait, Kind::Tap,    Kind::Key,
+            Kind::Aim, Kind::Fire, Kind::Get,  Kind::Screen, Kind::Shot};
 }
 
 Session::Session(const Options& options, std::ostream& out)
@@ -86,6 +115,8 @@ void Session::carryOut(const Command& command) {
             waitForHand(fmt::format("the key {} to be pressed and let go", command.text));
             break;
         }
+        case Kind::Aim: aim(command.text); break;
+        case Kind::Fire: fire(); break;
         case Kind::Get: printValue(command.text); break;
         case Kind::Screen: printScreen(); break;
         case Kind::Shot: saveShot(command.text); break;
@@ -110,6 +141,99 @@ void Session::tap(const std::string& label) {
     if (!control) fail(fmt::format("there is no visible control \"{}\"", label));
     hand_.tap(control->rect.centre());
     waitForHand(fmt::format("the tap on \"{}\"", label));
+}
+
+void Session::tapControlOn(const Object& object, std::string_view what) {
+    std::optional<Ui::Found> control = world_.service<Ui>().findControl(object.name());
+    if (!control) fail(fmt::format("{} is not on the screen", what));
+    hand_.tap(control->rect.centre());
+    waitForHand(fmt::format("the tap on {}", what));
+}
+
+void Session::aim(const std::string& nameOrTag) {
+    const auto camera = [this]() -> Camera* {
+        if (Gun::instance && Gun::instance->NormalCamera) return Gun::instance->NormalCamera.get();
+        return Camera::main(world_);
+    };
+    if (!camera()) fail("there is no camera to aim with");
+    if (!nearestCollider(world_, nameOrTag, camera()->object().position())) {
+        fail(fmt::format("there is no collider named or tagged \"{}\"", nameOrTag));
+    }
+    if (Gun::instance && !Gun::instance->Zooming && MyZoomScript::instance && MyZoomScript::instance->zoombtn) {
+        tapControlOn(*MyZoomScript::instance->zoombtn, "the scope button");
+        waitFor(
+            "the scope to come in", [] { return Gun::instance && Gun::instance->Zooming; }, 5s);
+    }
+    const std::vector<Ref<LookArea>> areas = world_.all<LookArea>();
+    if (areas.empty()) fail("there is no look area to drag on");
+    std::optional<Ui::Found> area;
+    waitFor(
+        "the look area to be shown",
+        [&] { return (area = world_.service<Ui>().findControl(areas.front()->object().name())).has_value(); }, 2s);
+
+    // Where the object is on the screen now, and how far that is from the crosshair; z is its depth.
+    const auto sight = [&]() -> Vec3 {
+        const Ref<Collider> target = nearestCollider(world_, nameOrTag, camera()->object().position());
+        if (!target) fail(fmt::format("there is no collider named or tagged \"{}\"", nameOrTag));
+        return camera()->worldToScreen(target->bounds().centre());
+    };
+    const auto settle = [&] {
+        // The view may ease into a turn: wait until it stands.
+        Vec3 before = sight();
+        for (int frame = 0; frame < 30; ++frame) {
+            step(1);
+            const Vec3 now = sight();
+            if (glm::length(Vec2(now) - Vec2(before)) < 0.05f) return;
+            before = now;
+        }
+    };
+
+    const float height = world_.service<Display>().size().y;
+    const Vec2 crosshair = camera()->pixelRect().centre();
+    Vec2 gain{0};  ///< how far the object moves on the screen for a pixel of drag, by axis; 0 while unknown
+    for (int attempt = 0; attempt < aimDrags; ++attempt) {
+        const Vec3 before = sight();
+        const Vec2 error = crosshair - Vec2(before);
+        if (before.z > 0 && glm::length(error) <= aimTolerance * height) return;
+
+        Vec2 drag;
+        for (int axis = 0; axis < 2; ++axis) {
+            if (before.z <= 0) {
+                drag[axis] = axis == 0 ? area->rect.size.x * 0.4f : 0;  // behind: turn round
+            } else if (gain[axis] != 0) {
+                drag[axis] = error[axis] / gain[axis];
+            } else {
+                drag[axis] = std::abs(error[axis]) > 0.5f ? trialDrag : 0;
+            }
+        }
+        // A finger stays on the look area, so a long turn takes several drags.
+        drag = glm::clamp(drag, -area->rect.size * 0.4f, area->rect.size * 0.4f);
+        hand_.drag(area->rect.centre() - drag * 0.5f, area->rect.centre() + drag * 0.5f);
+        waitForHand("the drag onto the target");
+        settle();
+
+        const Vec3 after = sight();
+        if (before.z <= 0 || after.z <= 0) continue;
+        for (int axis = 0; axis < 2; ++axis) {
+            const float moved = after[axis] - before[axis];
+            if (std::abs(drag[axis]) >= 1 && std::abs(moved) > 0.01f) gain[axis] = moved / drag[axis];
+        }
+    }
+    const Vec3 last = sight();
+    fail(fmt::format("the crosshair stayed {:.0f} pixels from \"{}\" after {} drags",
+                     glm::length(crosshair - Vec2(last)), nameOrTag, aimDrags));
+}
+
+void Session::fire() {
+    waitFor(
+        "the rifle to be ready",
+        [] {
+            return Gun::instance && Gun::Active && Gun::instance->gunState == GunState::Ready &&
+                   FPSInputController::instance && FPSInputController::instance->ShootButtonFlag &&
+                   FPSInputController::instance->FireButton;
+        },
+        rifleLimit);
+    tapControlOn(*FPSInputController::instance->FireButton, "the fire button");
 }
 
 void Session::printScreen() {

@@ -54,6 +54,13 @@ private:
     void carryOut(const Command& command);
     void startGame(const std::string& scene);
     void tap(const std::string& label);
+    /// Scopes in if the rifle can, then drags on the look area until the crosshair lies on the nearest collider of
+    /// an object with this name or tag.
+    void aim(const std::string& nameOrTag);
+    /// Waits for the rifle to be ready, then taps the fire button.
+    void fire();
+    /// Taps the visible control on `object`, or fails naming `what`.
+    void tapControlOn(const Object& object, std::string_view what);
     void printScreen();
     void printValue(const std::string& key);
     /// Steps until `done` holds; a failure naming `what` if `limit` of real time passes first.
