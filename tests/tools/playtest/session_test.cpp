@@ -83,5 +83,23 @@ TEST(Session, FailsNamingTheFrameTheLineAndTheFault) {
     }
 }
 
+TEST(Session, TheMonkeyPlaysForItsMinutesAndStopsAtAFault) {
+    std::ostringstream out;
+    Session calm{{.seed = 3}, out};
+    calm.monkey(0.1);
+    EXPECT_GE(calm.world().time().now(), 6);
+    EXPECT_TRUE(calm.world().quitRequested());
+
+    Session troubled{{.seed = 3}, out};
+    troubled.world().create("Spawner").add<FailsLater>();
+    try {
+        troubled.monkey(1);
+        ADD_FAILURE() << "no failure";
+    } catch (const Failure& error) {
+        EXPECT_NE(std::string(error.what()).find("index 3 of 2"), std::string::npos) << error.what();
+        EXPECT_LT(troubled.world().time().now(), 2) << "it stops at the fault";
+    }
+}
+
 }  // namespace
 }  // namespace vx::playtest
