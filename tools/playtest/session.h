@@ -36,7 +36,8 @@ public:
     /// The commands that this build can carry out.
     static std::vector<Command::Kind> commands();
 
-    /// Starts the game's services; the first scene waits for the first command that is not `set`.
+    /// Starts the save and the settings in `data`, if given; the first scene waits for the first command that is not
+    /// `set`.
     Session(const Options& options, std::ostream& out);
     ~Session();
 
