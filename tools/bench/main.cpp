@@ -100,7 +100,8 @@ std::vector<Figure> sceneBuilds(const std::filesystem::path& data) {
 
 /// The launch as the player sees it: loading the program, the save, the scenes, the window and the first picture.
 /// `loading` is the time from the start of the process to `main`; the window is hidden, as nobody watches.
-Figure launch(double loading, const std::filesystem::path& data) {
+std::vector<Figure> launch(double loading, const std::filesystem::path& data) {
+    FrameCounts counts;
     const double seconds = secondsOf([&] {
         World world;
         startServices(world, data);
@@ -112,8 +113,13 @@ Figure launch(double loading, const std::filesystem::path& data) {
         renderer.draw(world, world.service<Ui>().drawList());
         device.readPixels();  // waits for the picture to be finished
         device.swap();
+        counts = renderer.counts();
     });
-    return {"launch to first picture, software drawing", loading + seconds, 0.5, true, "s"};
+    return {
+        {"launch to first picture, software drawing", loading + seconds, 0.5, true, "s"},
+        {"draw calls in the first picture", static_cast<double>(counts.drawCalls), 100, true, ""},
+        {"triangles in the first picture", static_cast<double>(counts.triangles), 100000, true, ""},
+    };
 }
 
 }  // namespace
@@ -131,7 +137,7 @@ int main() {
     for (Figure& figure : sceneBuilds(data.path())) figures.push_back(std::move(figure));
     figures.push_back({"peak memory, without drawing", peakMebibytes(), 80, true, "MiB"});
     try {
-        figures.push_back(launch(loading, data.path()));
+        for (Figure& figure : launch(loading, data.path())) figures.push_back(std::move(figure));
     } catch (const std::exception& error) {
         fmt::print(stderr, "bench: no drawing: {}\n", error.what());
         return 1;
