@@ -16,10 +16,11 @@ int main(int argc, char** argv) {
 
     try {
         World world{std::random_device{}()};
-        // The scenes first, so that a misspelt --scene is told before a window flashes up.
+        // A misspelt --scene is told before a window flashes up, and a machine that cannot draw is told before
+        // anything is written to the save.
         startScenes(world, options.scene);
-        startServices(world, options.data);
         WindowScreen screen{world, options};
+        startServices(world, options.data);
         GameLoop{world, screen}.run();
     } catch (const std::exception& error) {
         // No display, no OpenGL ES 3, a scene that the game lacks: one line, and a status that says so.

@@ -4,6 +4,8 @@
 set -uo pipefail
 game=$1
 failed=0
+data=$(mktemp -d)  # should a refusal come too late, it still touches no one's real save
+trap 'rm -rf "$data"' EXIT
 
 # expect LINES WHAT PATTERN COMMAND...: the command fails, and its error stream matches PATTERN, in exactly one line
 # if LINES is "one".
@@ -25,8 +27,12 @@ expect() {
     fi
 }
 
-expect any "a bad size" "--size" "$game" --size 800
-expect any "an unknown option" "--colour" "$game" --colour red
-expect one "a scene that the game lacks" "Nowhere" "$game" --scene Nowhere
-expect one "no display" "display" env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 "$game"
+expect any "a bad size" "--size" "$game" --data "$data" --size 800
+expect any "an unknown option" "--colour" "$game" --data "$data" --colour red
+expect one "a scene that the game lacks" "Nowhere" "$game" --data "$data" --scene Nowhere
+expect one "no display" "display" env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 "$game" --data "$data"
+if [[ -n $(ls -A "$data") ]]; then
+    echo "FAIL a launch that could not go ahead wrote to the data folder"
+    failed=1
+fi
 exit $failed
