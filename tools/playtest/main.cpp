@@ -8,7 +8,7 @@
 #include <fmt/format.h>
 #include <stdlib.h>
 
-#include "playtest/session.h"
+#include "playtest/playthrough.h"
 
 namespace {
 
@@ -61,17 +61,17 @@ int main(int argc, char** argv) {
                 if (!opened) throw ScriptError(fmt::format("{}: cannot be read", file));
             }
             std::istream& in = file == "-" ? std::cin : opened;
-            commands = readScript(in, file == "-" ? "standard input" : file, Session::commands());
+            commands = readScript(in, file == "-" ? "standard input" : file, Playthrough::commands());
         }
-        Session session{{.seed = seed,
-                         .data = folder,
-                         .shots = shots.empty() ? std::nullopt : std::optional<std::filesystem::path>(shots)},
-                        std::cout};
+        Playthrough game{{.seed = seed,
+                          .data = folder,
+                          .shots = shots.empty() ? std::nullopt : std::optional<std::filesystem::path>(shots)},
+                         std::cout};
         if (monkey->parsed()) {
-            session.monkey(minutes);
+            game.monkey(minutes);
             std::cout << "monkey: " << minutes << " minutes of play without a fault\n";
         } else {
-            session.run(commands);
+            game.run(commands);
         }
     } catch (const ScriptError& error) {
         std::cerr << "playtest: " << error.what() << '\n';

@@ -8,7 +8,7 @@
 #include "platform/render/camera.h"
 #include "platform/ui/graphics.h"
 #include "platform/ui/layout.h"
-#include "playtest/session.h"
+#include "playtest/playthrough.h"
 
 namespace vx::playtest {
 namespace {
@@ -28,8 +28,8 @@ struct EasedLook : Component {
 };
 
 /// A range: a camera, a look area over the whole screen, and a box off to the right and up, or behind.
-void addRange(Session& session, Vec3 target) {
-    session.world().addScene("Range", [target](World& world) {
+void addRange(Playthrough& game, Vec3 target) {
+    game.world().addScene("Range", [target](World& world) {
         world.create("Eye").setTag(Camera::mainTag).add<Camera>().object().add<EasedLook>();
         Canvas& canvas = world.create("Canvas").add<Canvas>();
         RectTransform& area = addElement(canvas.object(), "Look Area").stretch({});
@@ -54,12 +54,12 @@ TEST(Aim, DragsTheCrosshairOntoTheNearestColliderByNameOrTag) {
     for (const auto& each : cases) {
         SCOPED_TRACE(each.what);
         std::ostringstream out;
-        Session session{{.seed = 5}, out};
-        addRange(session, each.target);
+        Playthrough game{{.seed = 5}, out};
+        addRange(game, each.target);
         std::istringstream script("load \"Range\"\nwait 0.2\naim \"" + std::string(each.name) + "\"\n");
-        session.run(readScript(script, "test", Session::commands()));
+        game.run(readScript(script, "test", Playthrough::commands()));
 
-        const Camera& eye = *Camera::main(session.world());
+        const Camera& eye = *Camera::main(game.world());
         const Vec3 seen = eye.worldToScreen(each.target);
         EXPECT_GT(seen.z, 0);
         EXPECT_LE(glm::length(Vec2(seen) - eye.pixelRect().centre()), 720 * 0.004f + 0.01f);
@@ -68,11 +68,11 @@ TEST(Aim, DragsTheCrosshairOntoTheNearestColliderByNameOrTag) {
 
 TEST(Aim, FailsWithoutATarget) {
     std::ostringstream out;
-    Session session{{.seed = 5}, out};
-    addRange(session, {0, 0, 10});
+    Playthrough game{{.seed = 5}, out};
+    addRange(game, {0, 0, 10});
     std::istringstream script("load \"Range\"\naim \"Nobody\"\n");
     try {
-        session.run(readScript(script, "test", Session::commands()));
+        game.run(readScript(script, "test", Playthrough::commands()));
         ADD_FAILURE() << "no failure";
     } catch (const Failure& error) {
         EXPECT_NE(std::string(error.what()).find("no collider named or tagged \"Nobody\""), std::string::npos)

@@ -8,7 +8,7 @@
 
 #include "platform/ui/graphics.h"
 #include "platform/ui/layout.h"
-#include "playtest/session.h"
+#include "playtest/playthrough.h"
 
 namespace vx::playtest {
 namespace {
@@ -33,14 +33,14 @@ TEST(Shots, ShotAndKeyMomentsSaveWhatIsDrawn) {
     const fs::path folder = fs::temp_directory_path() / fmt::format("vexmoor-shots-{}", getpid());
     fs::remove_all(folder);
     std::ostringstream out;
-    Session session{{.seed = 1, .shots = folder / "moments"}, out};
-    session.world().addScene("Panel", [](World& world) {
+    Playthrough game{{.seed = 1, .shots = folder / "moments"}, out};
+    game.world().addScene("Panel", [](World& world) {
         Canvas& canvas = world.create("Canvas").add<Canvas>();
         addElement(canvas.object(), "Fill").stretch({}).object().add<ImageView>().color = Color{1, 0.6f, 0, 1};
     });
     std::istringstream script("load \"Panel\"\nwait 0.1\nshot " + (folder / "panel.png").string() + "\n");
     try {
-        session.run(readScript(script, "test", Session::commands()));
+        game.run(readScript(script, "test", Playthrough::commands()));
     } catch (const Failure& error) {
         if (std::string(error.what()).find("no picture") != std::string::npos) GTEST_SKIP() << error.what();
         throw;

@@ -1,4 +1,4 @@
-#include "playtest/session.h"
+#include "playtest/playthrough.h"
 
 #include <sstream>
 
@@ -21,9 +21,9 @@ struct FailsLater : Component {
 };
 
 /// A scene that fails after a while, and a menu with one button that counts its presses in the save.
-void addScenes(Session& session) {
-    session.world().addScene("Yard", [](World& world) { world.create("Spawner").add<FailsLater>(); });
-    session.world().addScene("Menu", [](World& world) {
+void addScenes(Playthrough& game) {
+    game.world().addScene("Yard", [](World& world) { world.create("Spawner").add<FailsLater>(); });
+    game.world().addScene("Menu", [](World& world) {
         Canvas& canvas = world.create("Canvas").add<Canvas>();
         RectTransform& rect = addElement(canvas.object(), "Play Button").place({0.5f, 0.5f}, {0, 0}, {300, 100});
         rect.object().add<ImageView>();
@@ -32,30 +32,30 @@ void addScenes(Session& session) {
     });
 }
 
-void play(Session& session, const std::string& text) {
+void play(Playthrough& game, const std::string& text) {
     std::istringstream in(text);
-    session.run(readScript(in, "test", Session::commands()));
+    game.run(readScript(in, "test", Playthrough::commands()));
 }
 
-TEST(Session, LoadOpensTheSceneAndWaitRunsRealSeconds) {
+TEST(Playthrough, LoadOpensTheSceneAndWaitRunsRealSeconds) {
     std::ostringstream out;
-    Session session{{.seed = 7}, out};
-    addScenes(session);
-    play(session, "load \"Yard\"\nwait 0.5\n");
-    EXPECT_EQ(session.world().sceneName(), "Yard");
-    EXPECT_NEAR(session.world().time().frame(), 31, 1);
-    EXPECT_TRUE(session.world().quitRequested()) << "a run ends as a player closing the game";
+    Playthrough game{{.seed = 7}, out};
+    addScenes(game);
+    play(game, "load \"Yard\"\nwait 0.5\n");
+    EXPECT_EQ(game.world().sceneName(), "Yard");
+    EXPECT_NEAR(game.world().time().frame(), 31, 1);
+    EXPECT_TRUE(game.world().quitRequested()) << "a run ends as a player closing the game";
 }
 
-TEST(Session, TapsAVisibleControlAndReadsTheSaveAndTheScreen) {
+TEST(Playthrough, TapsAVisibleControlAndReadsTheSaveAndTheScreen) {
     std::ostringstream out;
-    Session session{{.seed = 7}, out};
-    addScenes(session);
-    play(session, "set presses 40\nload \"Menu\"\nwait 0.1\ntap \"PLAY\"\ntap \"Play Button\"\nget presses\nscreen\n");
+    Playthrough game{{.seed = 7}, out};
+    addScenes(game);
+    play(game, "set presses 40\nload \"Menu\"\nwait 0.1\ntap \"PLAY\"\ntap \"Play Button\"\nget presses\nscreen\n");
     EXPECT_EQ(out.str(), "presses=42\nMenu\nPLAY\n");
 }
 
-TEST(Session, FailsNamingTheFrameTheLineAndTheFault) {
+TEST(Playthrough, FailsNamingTheFrameTheLineAndTheFault) {
     struct Case {
         const char* script;
         const char* failure;
@@ -72,10 +72,10 @@ TEST(Session, FailsNamingTheFrameTheLineAndTheFault) {
     for (const Case& each : cases) {
         SCOPED_TRACE(each.script);
         std::ostringstream out;
-        Session session{{.seed = 7}, out};
-        addScenes(session);
+        Playthrough game{{.seed = 7}, out};
+        addScenes(game);
         try {
-            play(session, each.script);
+            play(game, each.script);
             ADD_FAILURE() << "no failure";
         } catch (const Failure& error) {
             EXPECT_EQ(std::string(error.what()), each.failure);
@@ -83,14 +83,14 @@ TEST(Session, FailsNamingTheFrameTheLineAndTheFault) {
     }
 }
 
-TEST(Session, TheMonkeyPlaysForItsMinutesAndStopsAtAFault) {
+TEST(Playthrough, TheMonkeyPlaysForItsMinutesAndStopsAtAFault) {
     std::ostringstream out;
-    Session calm{{.seed = 3}, out};
+    Playthrough calm{{.seed = 3}, out};
     calm.monkey(0.1);
     EXPECT_GE(calm.world().time().now(), 6);
     EXPECT_TRUE(calm.world().quitRequested());
 
-    Session troubled{{.seed = 3}, out};
+    Playthrough troubled{{.seed = 3}, out};
     troubled.world().create("Spawner").add<FailsLater>();
     try {
         troubled.monkey(1);

@@ -1,4 +1,4 @@
-#include "playtest/session.h"
+#include "playtest/playthrough.h"
 
 #include <cmath>
 #include <cstdio>
@@ -50,7 +50,7 @@ Ref<Collider> nearestCollider(World& world, std::string_view nameOrTag, Vec3 eye
 }
 
 /// Drawing without a window, for `shot` and `--shots`: a hidden window of the display's size.
-class Session::Pictures {
+class Playthrough::Pictures {
 public:
     explicit Pictures(World& world)
         : device_(WindowOptions{.size = world.service<Display>().size(), .hidden = true}), renderer_(device_) {}
@@ -67,20 +67,20 @@ private:
     Renderer renderer_;
 };
 
-std::vector<Kind> Session::commands() {
+std::vector<Kind> Playthrough::commands() {
     return {Kind::Set, Kind::Load, Kind::Wait, Kind::Tap,    Kind::Key,
             Kind::Aim, Kind::Fire, Kind::Get,  Kind::Screen, Kind::Shot};
 }
 
-Session::Session(const Options& options, std::ostream& out)
+Playthrough::Playthrough(const Options& options, std::ostream& out)
     : options_(options), out_(out), world_(options.seed), hand_(world_, options.seed), faultsBefore_(faults::count()) {
     // Without a folder the save and the settings stay in memory, and no one's real save is touched.
     if (options_.data) startServices(world_, options_.data);
 }
 
-Session::~Session() = default;
+Playthrough::~Playthrough() = default;
 
-void Session::run(const std::vector<Command>& script) {
+void Playthrough::run(const std::vector<Command>& script) {
     try {
         for (const Command& command : script) {
             current_ = &command;
@@ -98,7 +98,7 @@ void Session::run(const std::vector<Command>& script) {
     }
 }
 
-void Session::carryOut(const Command& command) {
+void Playthrough::carryOut(const Command& command) {
     if (command.kind != Kind::Set && command.kind != Kind::Load && !started_) startGame("");
     switch (command.kind) {
         case Kind::Set: world_.service<Preferences>().set(command.text, command.value); break;
@@ -124,7 +124,7 @@ void Session::carryOut(const Command& command) {
     }
 }
 
-void Session::startGame(const std::string& scene) {
+void Playthrough::startGame(const std::string& scene) {
     started_ = true;
     try {
         startScenes(world_, scene);
@@ -136,21 +136,21 @@ void Session::startGame(const std::string& scene) {
         fmt::format("the scene \"{}\" to open", scene), [&] { return world_.sceneName() == scene; }, sceneLoadLimit);
 }
 
-void Session::tap(const std::string& label) {
+void Playthrough::tap(const std::string& label) {
     const std::optional<Ui::Found> control = world_.service<Ui>().findControl(label);
     if (!control) fail(fmt::format("there is no visible control \"{}\"", label));
     hand_.tap(control->rect.centre());
     waitForHand(fmt::format("the tap on \"{}\"", label));
 }
 
-void Session::tapControlOn(const Object& object, std::string_view what) {
+void Playthrough::tapControlOn(const Object& object, std::string_view what) {
     std::optional<Ui::Found> control = world_.service<Ui>().findControl(object.name());
     if (!control) fail(fmt::format("{} is not on the screen", what));
     hand_.tap(control->rect.centre());
     waitForHand(fmt::format("the tap on {}", what));
 }
 
-void Session::aim(const std::string& nameOrTag) {
+void Playthrough::aim(const std::string& nameOrTag) {
     const auto camera = [this]() -> Camera* {
         if (Gun::instance && Gun::instance->NormalCamera) return Gun::instance->NormalCamera.get();
         return Camera::main(world_);
@@ -224,7 +224,7 @@ void Session::aim(const std::string& nameOrTag) {
                      glm::length(crosshair - Vec2(last)), nameOrTag, aimDrags));
 }
 
-void Session::fire() {
+void Playthrough::fire() {
     waitFor(
         "the rifle to be ready",
         [] {
@@ -236,12 +236,12 @@ void Session::fire() {
     tapControlOn(*FPSInputController::instance->FireButton, "the fire button");
 }
 
-void Session::printScreen() {
+void Playthrough::printScreen() {
     out_ << world_.sceneName() << '\n';
     for (const std::string& text : world_.service<Ui>().visibleTexts()) out_ << text << '\n';
 }
 
-void Session::printValue(const std::string& key) {
+void Playthrough::printValue(const std::string& key) {
     const Preferences::Values& values = world_.service<Preferences>().values();
     const auto value = values.find(key);
     out_ << key << '=';
@@ -259,18 +259,18 @@ void Session::printValue(const std::string& key) {
     out_ << '\n';
 }
 
-void Session::waitFor(std::string_view what, const std::function<bool()>& done, Seconds limit) {
+void Playthrough::waitFor(std::string_view what, const std::function<bool()>& done, Seconds limit) {
     const auto turns = static_cast<std::int64_t>(std::ceil(limit.count() * Time::framesPerSecond));
     for (std::int64_t turn = 0; !done() && turn < turns; ++turn) step(1);
     if (!done()) fail(fmt::format("timed out after {} s waiting for {}", limit.count(), what));
 }
 
-void Session::waitForHand(std::string_view what) {
+void Playthrough::waitForHand(std::string_view what) {
     waitFor(
         what, [this] { return hand_.idle(); }, handLimit);
 }
 
-void Session::monkey(double minutes) {
+void Playthrough::monkey(double minutes) {
     startGame("");
     const Key keys[] = {Key::Space, Key::Escape, Key::Return, Key::P, Key::R, Key::W, Key::A, Key::S, Key::D};
     Random choose{options_.seed ^ 0x6d6f6e6bU};
@@ -308,7 +308,7 @@ void Session::monkey(double minutes) {
     }
 }
 
-void Session::step(int frames) {
+void Playthrough::step(int frames) {
     for (int i = 0; i < frames; ++i) {
         hand_.beforeFrame();
         runner_.step();
@@ -320,7 +320,7 @@ void Session::step(int frames) {
     }
 }
 
-void Session::checkFaults() {
+void Playthrough::checkFaults() {
     if (faults::count() > faultsBefore_) {
         const int count = faults::count() - faultsBefore_;
         faultsBefore_ = faults::count();  // told once
@@ -328,12 +328,12 @@ void Session::checkFaults() {
     }
 }
 
-void Session::fail(std::string_view what) {
+void Playthrough::fail(std::string_view what) {
     const std::string line = current_ ? fmt::format(", line {} ({})", current_->line, commandName(current_->kind)) : "";
     throw Failure(fmt::format("frame {}{}: {}", world_.time().frame(), line, what));
 }
 
-void Session::saveShot(const std::filesystem::path& file) {
+void Playthrough::saveShot(const std::filesystem::path& file) {
     try {
         if (!pictures_) pictures_ = std::make_unique<Pictures>(world_);
         savePng(pictures_->take(world_), file);
@@ -342,7 +342,7 @@ void Session::saveShot(const std::filesystem::path& file) {
     }
 }
 
-void Session::pictureOfFailure() {
+void Playthrough::pictureOfFailure() {
     try {
         keyMoment("failure");
     } catch (const Failure& error) {
@@ -350,7 +350,7 @@ void Session::pictureOfFailure() {
     }
 }
 
-void Session::keyMoment(std::string_view moment) {
+void Playthrough::keyMoment(std::string_view moment) {
     if (!options_.shots) return;
     std::error_code ignored;
     std::filesystem::create_directories(*options_.shots, ignored);

@@ -24,8 +24,8 @@ public:
 };
 
 /// One run of the real game without a window, played through touches and keys. One process is one run: the game's
-/// statics are never reset, so a second session in the same process is not a fresh game.
-class Session {
+/// statics are never reset, so a second run in the same process is not a fresh game.
+class Playthrough {
 public:
     struct Options {
         std::uint64_t seed = 1;                      ///< random numbers, and the player's timing
@@ -38,8 +38,8 @@ public:
 
     /// Starts the save and the settings in `data`, if given; the first scene waits for the first command that is not
     /// `set`.
-    Session(const Options& options, std::ostream& out);
-    ~Session();
+    Playthrough(const Options& options, std::ostream& out);
+    ~Playthrough();
 
     /// Carries out `script`, then closes the game as a player would. Throws `Failure`.
     void run(const std::vector<Command>& script);
@@ -68,7 +68,7 @@ private:
     void waitFor(std::string_view what, const std::function<bool()>& done, Seconds limit);
     void waitForHand(std::string_view what);
     void step(int frames);
-    /// A failure if any handler has failed since the session began.
+    /// A failure if any handler has failed since the run began.
     void checkFaults();
     [[noreturn]] void fail(std::string_view what);
     void saveShot(const std::filesystem::path& file);
