@@ -78,7 +78,7 @@ TEST_F(MissionScene, FirstMissionOpensWithTheHandAndFreezesForTheSlide) {
     wait(3s);
     picture("mission1-photo.png");
     EXPECT_EQ(world.time().scale, 0.0f);  // held by the hand until the slide
-    tap("Slide Circle");
+    tap("Slide Track");
     wait(3s);
     picture("mission1-rifle.png");
     EXPECT_EQ(world.time().scale, 1.0f);

@@ -95,7 +95,7 @@ void buildControls(Hud& hud, World& world) {
     hud.fireButton = &fire.object();
 
     // The stealth button's hint marks come first, as the tutorial addresses them by index.
-    RectTransform& stealthRect = element(canvasObject, "Stealth Button", bottomRight, {-222, -70}, {92, 92});
+    RectTransform& stealthRect = element(canvasObject, "Stealth Button", bottomRight, {-226, -56}, {92, 92});
     Object& face = stealthRect.object();
     RectTransform& ring = element(face, "Hint Ring", centre, {}, {118, 118});
     plate(ring, rgb(0xffb020, 0.35f), 59).raycastTarget = false;
@@ -118,20 +118,23 @@ void buildControls(Hud& hud, World& world) {
     hud.stealthButton = &face;
     hud.stealthMeter = &fill;
 
-    Button& scope = iconButton(canvasObject, "Scope Button", icons::Icon::Scope, bottomRight, {-60, -222}, 100);
+    Button& scope = iconButton(canvasObject, "Scope Button", icons::Icon::Scope, bottomRight, {-210, -186}, 96);
     scope.key = Key::Return;
     hud.scopeButton = &scope.object();
 
-    RectTransform& barRect = element(canvasObject, "Zoom Bar", {1, 0.5f}, {-26, -60}, {56, 360});
-    plate(barRect, theme::track, 28);
+    RectTransform& barRect = element(canvasObject, "Zoom Bar", {1, 0.5f}, {-30, -120}, {60, 330});
+    plate(barRect, theme::track, 30);
     Scrollbar& bar = barRect.object().add<Scrollbar>();
     bar.vertical = true;
-    bar.size = 0.16f;
+    bar.size = 0.18f;
     RectTransform& handle = addElement(barRect.object(), "Handle");
-    plate(handle, theme::amber, 24).raycastTarget = false;
+    handle.anchorMin = {0, 0};
+    handle.anchorMax = {1, 0.18f};
+    handle.size = {-10, -6};
+    plate(handle, theme::amber, 22).raycastTarget = false;
     bar.handle = handle;
     hud.zoomBar = &bar;
-    RectTransform& plus = element(barRect.object(), "Zoom Icon", {0.5f, 0}, {0, -34}, {30, 30});
+    RectTransform& plus = element(barRect.object(), "Zoom Icon", {0.5f, 0}, {0, -40}, {34, 34});
     picture(plus, icons::texture(icons::Icon::Scope), theme::mutedText);
 
     // The rifle's steps and the input controller's own slider are never shown: the bar is what the player moves.

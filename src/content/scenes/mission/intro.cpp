@@ -31,17 +31,19 @@ void buildHandScene(World& world, Intro& intro, HandAnimationScript& hand) {
     lens.depth = 3;
     lens.fieldOfView = 48;
     lens.clear = Camera::Clear::Colour;
-    lens.background = rgb(0x23262c);
+    lens.background = rgb(0x3a3630);
     lens.layers = 1U << 2;
 
     Object& holder = world.create("Hand Animation").setPosition(handStage + Vec3{0, 1.5f, 0});
-    Object& arm = holder.addChild("Arm", {0.05f, -0.55f, 0.2f}, {-60, 0, 0});
+    Object& arm = holder.addChild("Arm", {0.04f, -0.32f, 0.05f});
     MeshBuilder glove;
-    glove.tube({0, 0, -0.6f}, {0, 0, -0.08f}, 0.07f, 0.055f, rgb(0x2e3440), 10);
-    glove.bevelledBox({0, 0.01f, 0.02f}, {0.12f, 0.05f, 0.14f}, 0.02f, rgb(0xd7a882));
-    glove.beam({-0.05f, 0.03f, 0.08f}, {-0.05f, 0.09f, 0.1f}, {0.025f, 0.025f}, rgb(0xd7a882));
+    const Color sleeve = rgb(0x2e3440);
+    const Color skin = rgb(0xd7a882);
+    glove.tube({0.2f, -0.45f, -0.35f}, {0.02f, -0.06f, -0.02f}, 0.075f, 0.05f, sleeve, 10);
+    glove.bevelledBox({0, 0, 0}, {0.1f, 0.12f, 0.05f}, 0.02f, skin);
+    glove.beam({-0.035f, 0.05f, -0.03f}, {-0.035f, 0.1f, -0.03f}, {0.025f, 0.022f}, skin);  // the thumb over the print
     arm.add<MeshRenderer>(glove.build()).layer = 2;
-    Object& photo = arm.addChild("Photograph", {0, 0.12f, 0.12f}, {-30, 0, 0});
+    Object& photo = arm.addChild("Photograph", {-0.02f, 0.04f, 0.01f}, {-6, 0, 0});
     MeshBuilder card;
     card.quad({-0.12f, 0, -0.01f}, {-0.12f, 0.3f, -0.01f}, {0.12f, 0.3f, -0.01f}, {0.12f, 0, -0.01f}, rgb(0xffffff));
     MeshRenderer& print = photo.add<MeshRenderer>(card.build());
@@ -50,10 +52,10 @@ void buildHandScene(World& world, Intro& intro, HandAnimationScript& hand) {
     print.castsShadows = false;
 
     Animation& clips = holder.add<Animation>();
-    auto raise = std::make_shared<Clip>("HandAnimation", 2s);
-    raise->position("Arm", Keys{{0, {0.05f, -0.9f, 0.2f}}, {1.2f, {0.05f, -0.42f, 0.26f}}, {2, {0.05f, -0.4f, 0.25f}}},
+    auto raise = std::make_shared<Clip>("HandAnimation", 1.4s);
+    raise->position("Arm", Keys{{0, {0.2f, -0.9f, 0.1f}}, {0.7f, {0.04f, -0.3f, 0.05f}}, {1.4f, {0.04f, -0.32f, 0.05f}}},
                     Interpolation::Smooth);
-    raise->rotation("Arm", Keys{{0, {-80, 10, 0}}, {1.2f, {-58, -4, 2}}, {2, {-60, 0, 0}}}, Interpolation::Smooth);
+    raise->rotation("Arm", Keys{{0, {20, 0, -20}}, {0.7f, {-2, 0, 1}}, {1.4f, {0, 0, 0}}}, Interpolation::Smooth);
     clips.add(raise);
     clips.playAutomatically = false;
 
@@ -76,14 +78,16 @@ void buildSlide(World& world, HandAnimationScript& hand, ShowImageOfTarget& choi
     shade.object().setActive(false);
     hand.BlackShade = shade.object();
 
+    // The whole track is the button; the knob beside it slides across once it is pressed, and is gone at the end.
     RectTransform& track = element(canvas, "Slide Track", {0.5f, 1}, {0, -60}, {520, 84});
     plate(track, theme::panel, 42);
     caption(element(track.object(), "Words", centre, {40, 0}, {380, 50}), "SLIDE TO TAKE AIM", 28, Align::Centre,
             theme::mutedText);
-    RectTransform& knob = element(track.object(), "Slide Circle", {0, 0.5f}, {8, 0}, {68, 68});
-    Button& slide = theme::makeButton(knob, "", theme::Look::Main);
-    picture(filling(knob.object(), "Arrow", 18), icons::texture(icons::Icon::Play), theme::amberText);
+    Button& slide = track.object().add<Button>();
     slide.interactable = false;
+    RectTransform& knob = element(canvas, "Slide Circle", {0.5f, 1}, {-218, -68}, {68, 68});
+    plate(knob, theme::amber, 34).raycastTarget = false;
+    picture(filling(knob.object(), "Arrow", 18), icons::texture(icons::Icon::Play), theme::amberText);
     slide.onClick.connect(hand, &HandAnimationScript::SetTimeScaleOne);
     Tweener& glide = knob.object().add<Tweener>();
     glide.property = Tweener::Property::Position;
@@ -92,6 +96,7 @@ void buildSlide(World& world, HandAnimationScript& hand, ShowImageOfTarget& choi
     glide.duration = 0.5s;
     glide.unscaled = true;
     glide.setEnabled(false);
+    glide.finished.connect([&knobObject = knob.object()] { knobObject.setActive(false); });
     hand.SlideButton = slide;
     hand.SlideCircle = glide;
     choice.SliderButton = track.object();
