@@ -19,8 +19,11 @@ JavaObject objectIn(const JavaValue& value) {
 /// Follows the scene loads, and passes each to the plug-in.
 class SceneReporter : public Service {
 public:
-    explicit SceneReporter(World& world) : world_(world) {}
-    void sceneLoaded() override { report(world_); }
+    explicit SceneReporter(World& world) : world_(world), since_(world.time().frame()) {}
+    /// Not the load under way when the listening began, which was reported then.
+    void sceneLoaded() override {
+        if (world_.time().frame() != since_) report(world_);
+    }
 
     static void report(World& world) {
         if (!PrefListner::nembraInitializer) return;
@@ -31,6 +34,7 @@ public:
 
 private:
     World& world_;
+    std::int64_t since_;
 };
 
 }  // namespace
