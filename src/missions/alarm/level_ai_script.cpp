@@ -63,7 +63,8 @@ void LevelAIScript::Level() {
     // Formed here, where the private steps can be named.
     static const std::array<AlarmStep, 38> steps = [] {
         const AlarmStep everybodyRuns{.paths = 0, .runners = 0};
-        std::array<AlarmStep, 38> table{};
+        std::array<AlarmStep, 38> table;
+        table.fill({});  // g++ 12 leaves the defaults out of most elements of `table{}`
         table[2] = {.line = "Level2"};
         for (const int mission : {3, 4, 8, 15, 16, 23, 32, 33})
             table[static_cast<std::size_t>(mission)] = everybodyRuns;
