@@ -19,7 +19,8 @@ void Countdown::begin(Seconds firstTick) {
 
 void Countdown::myFun() {
     Timer->setActive(true);
-    if (CounterScr->TotalEnemies == 0 || !TimeFlag) return;
+    // Nor below 0, which a won mission that still counts criminals would otherwise show.
+    if (CounterScr->TotalEnemies == 0 || !TimeFlag || time <= 0) return;
     --time;
     after(1s, &Countdown::myFun);
 }
