@@ -76,8 +76,10 @@ Part propModel(Prop prop) {
         if (!slot) slot = propMesh(prop);
         mesh = slot;
     }
-    // Held just below the knuckles.
-    return {std::string(joints::prop), {0, -0.1f, 0}, {}, {{mesh, palette::white}}, {}};
+    // Held just below the knuckles. A gun's barrel runs on along the forearm, its grip in the palm, so that an arm
+    // held out aims it and a hanging one points it at the ground.
+    const bool gun = prop == Prop::Pistol || prop == Prop::Rifle;
+    return {std::string(joints::prop), {0, -0.1f, 0}, gun ? Vec3{90, 0, 0} : Vec3{}, {{mesh, palette::white}}, {}};
 }
 
 }  // namespace vx::art

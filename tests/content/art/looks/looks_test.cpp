@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "content/art/people/person.h"
+#include "content/art/people/person_animation.h"
 #include "content/art/rifles/rifle.h"
 #include "content/art/vehicles/vehicle.h"
 #include "platform/render/drawing_test.h"
@@ -114,6 +115,47 @@ TEST_F(LooksTest, PeopleFromTheRoofUnzoomedAndZoomed) {
     const Image zoomed = drawn();
     keep(zoomed, "roof_zoomed.png");
     EXPECT_GT(marked(zoomed, 0, 0, 960, 540, {0x3f, 0x6a, 0x45}, 70), 100) << "the green shirt at 120 units";
+}
+
+TEST_F(LooksTest, EveryPoseReadsAtAGlance) {
+    // Each pose at its most telling moment, two rows from the side.
+    const std::vector<std::pair<PoseName, float>> poses{
+        {PoseName::Idle, 0},        {PoseName::Walk, 0},           {PoseName::Run, 0},
+        {PoseName::Sit, 0},         {PoseName::Talk, 0.5f},        {PoseName::Phone, 0},
+        {PoseName::HandsUp, 0},     {PoseName::AimPistol, 0},      {PoseName::AimRifle, 0},
+        {PoseName::Nervous, 0},     {PoseName::FallDead, 1},       {PoseName::CrouchWalk, 0},
+        {PoseName::RifleRun, 0},    {PoseName::Stagger, 0.5f},     {PoseName::Pick, 0.45f},
+        {PoseName::EnterCar, 1},    {PoseName::CloseLaptop, 0.3f}, {PoseName::RifleReady, 0},
+        {PoseName::Detonate, 0},    {PoseName::Pray, 0},           {PoseName::Kneel, 0},
+        {PoseName::Climb, 0},       {PoseName::CarryJog, 0},       {PoseName::DrawPistol, 0.35f},
+        {PoseName::FallForward, 1},
+    };
+    Camera& camera = lookFrom({0, 1.4f, -9}, {0, 0.9f, 0}, 36);
+    constexpr std::size_t perPicture = 7;
+    for (std::size_t first = 0; first < poses.size(); first += perPicture) {
+        Object& row = world.create("Characters");
+        for (std::size_t i = first; i < std::min(first + perPicture, poses.size()); ++i) {
+            const bool woman = i % 3 == 1;
+            PersonLook look = woman ? art::woman().coat(palette::teal) : man().jacket(palette::denim).jeans();
+            if (poses[i].first == PoseName::AimRifle || poses[i].first == PoseName::RifleRun ||
+                poses[i].first == PoseName::RifleReady) {
+                look.holding(Prop::Rifle);
+            }
+            if (poses[i].first == PoseName::AimPistol || poses[i].first == PoseName::DrawPistol) {
+                look.holding(Prop::Pistol);
+            }
+            Part model = personModel(look);
+            applyPose(model, look.build, poses[i].first, poses[i].second);
+            const float x = (static_cast<float>(i - first) - 3) * 1.6f;
+            spawn(row, model).setPosition({x, 0, 0}).setEuler({0, -70, 0});
+        }
+        const Image picture = drawn();
+        keep(picture, fmt::format("poses_{}.png", first / perPicture));
+        EXPECT_GT(marked(picture, 0, 0, 960, 540, {0x4a, 0x63, 0x84}, 50), 1000) << "the jackets are in view";
+        row.destroy();
+        step();
+    }
+    (void)camera;
 }
 
 TEST_F(LooksTest, RiflesSitBottomRightInTheFirstPerson) {
