@@ -76,10 +76,10 @@ Part propModel(Prop prop) {
         if (!slot) slot = propMesh(prop);
         mesh = slot;
     }
-    // Held just below the knuckles. A gun's barrel runs on along the forearm, its grip in the palm, so that an arm
-    // held out aims it and a hanging one points it at the ground.
-    const bool gun = prop == Prop::Pistol || prop == Prop::Rifle;
-    return {std::string(joints::prop), {0, -0.1f, 0}, gun ? Vec3{90, 0, 0} : Vec3{}, {{mesh, palette::white}}, {}};
+    // Held just below the knuckles. A pistol's barrel runs on along the forearm, its grip in the palm, so that an arm
+    // held out aims it and a hanging one points it at the ground; a rifle is too long for that, and is carried level.
+    const float tilt = prop == Prop::Pistol ? 90.0f : 0.0f;
+    return {std::string(joints::prop), {0, -0.1f, 0}, {tilt, 0, 0}, {{mesh, palette::white}}, {}};
 }
 
 }  // namespace vx::art
