@@ -14,6 +14,11 @@ inline constexpr std::string_view gunView = "GunView";
 inline constexpr std::string_view playerPosition = "player_position";
 inline constexpr std::string_view targetText = "Target Text";
 inline constexpr std::string_view targetImageBg = "TargetImageBg";
+// The bullet cameras' objects: a player bullet is in flight while one of them exists.
+inline constexpr std::string_view bulletCamera2 = "AS_Bullet 2(Clone)";
+inline constexpr std::string_view bulletCamera4 = "AS_Bullet 4(Clone)";
+inline constexpr std::string_view bulletCamera5 = "AS_Bullet 5(Clone)";
+inline constexpr std::string_view bulletCamera6 = "AS_Bullet 6(Clone)";
 
 // Every mission
 inline constexpr std::string_view characters = "Characters";  ///< child i is person i
@@ -27,6 +32,17 @@ inline constexpr std::string_view oldMansAttacker = "Cap Target Grey Level 10";
 inline constexpr std::string_view fatCriminal = "Fat Criminal";
 inline constexpr std::string_view blackCriminal = "Black Criminal";
 inline constexpr std::string_view shotTyre = "RTyre";
+inline constexpr std::string_view enemyGun =
+    "Enemy Gun";                                        ///< a gunman's rifle; "Enemy Gun1" to "Enemy Gun3" for several
+inline constexpr std::string_view gunPose = "Gun Pos";  ///< "Gun Pos1" to "Gun Pos3": where rifle N is held to fire
+inline constexpr std::string_view laptop = "Laptop";
+inline constexpr std::string_view failCubes = "Fail Cubes";  ///< the two trigger cubes that the runners must not reach
+inline constexpr std::string_view failCube = "Fail Cube";
+inline constexpr std::string_view bulletSound = "Sound Of Bullet";
+inline constexpr std::string_view mission28 = "Level_28(Clone)";
+inline constexpr std::string_view limousine = "Limo Car";
+inline constexpr std::string_view sportBike = "SportBike";
+inline constexpr std::string_view oldMan = "Old man Level 10";
 
 // Menus
 
