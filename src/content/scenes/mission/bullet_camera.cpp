@@ -1,5 +1,6 @@
 #include "content/scenes/mission/bullet_camera.h"
 
+#include "content/art/effects/effects.h"
 #include "content/art/model.h"
 #include "content/art/rifles/rifle.h"
 #include "content/art/sounds/sounds.h"
@@ -154,8 +155,8 @@ Template bulletCamera() {
                 show.events.on("RunBullet", stop, &StopBullet::RunBullet);
                 show.setEnabled(false);
                 flight.BulletAnim = show;
-                flight.Bloodeffect = bloodSpray(true);
-                flight.BloodeffectBody = bloodSpray(false);
+                flight.Bloodeffect = effects::bloodSpray(true);
+                flight.BloodeffectBody = effects::bloodSpray(false);
             }};
 }
 
@@ -182,26 +183,6 @@ Template wallRound() {
                 flight.MuzzleFlash = flash;
                 flight.Bullet = body;
                 root.add<Trail>().width = 0.01f;
-            }};
-}
-
-Template bloodSpray(bool head) {
-    return {head ? "Head Blood" : "Body Blood", [head](Object& root) {
-                spray(root, {.burst = head ? 60 : 36, .duration = 0.1f, .lifetime = {0.4f, 1.1f},
-                             .speed = {0.6f, head ? 3.2f : 2.2f}, .spread = 70, .radius = 0.05f,
-                             .gravity = {0, -6, 0}, .drag = 0.8f, .startColour = rgb(0x9c1010, 0.95f),
-                             .endColour = rgb(0x5a0606, 0), .size = {0.05f, 0.14f}, .destroyWhenDone = true});
-            }};
-}
-
-Template dustPuff() {
-    return {"Dust", [](Object& root) {
-                spray(root, {.burst = 20, .duration = 0.1f, .lifetime = {0.3f, 0.8f}, .speed = {0.5f, 2}, .spread = 60,
-                             .gravity = {0, -2, 0}, .drag = 1, .startColour = rgb(0xc8bca8, 0.7f),
-                             .endColour = rgb(0xd8d0c0, 0), .size = {0.05f, 0.3f}, .destroyWhenDone = true});
-                spray(root, {.burst = 8, .duration = 0.05f, .lifetime = {0.08f, 0.2f}, .speed = {3, 7}, .spread = 50,
-                             .startColour = rgb(0xffd890), .endColour = rgb(0xff8a30, 0), .size = {0.03f, 0.01f},
-                             .glows = true, .destroyWhenDone = true});
             }};
 }
 

@@ -15,10 +15,4 @@ Template flyingRound(Ref<Object> shooter);
 /// The bullet of a shot that hit a wall, flying home to the mark.
 Template wallRound();
 
-/// Sprays of blood at a hit: the body's, and the head's, heavier.
-Template bloodSpray(bool head);
-
-/// A few sparks and a puff of dust where a round hits stone.
-Template dustPuff();
-
 }  // namespace vx::stage

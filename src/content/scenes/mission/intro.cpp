@@ -2,6 +2,7 @@
 
 #include "content/art/model.h"
 #include "content/art/people/person.h"
+#include "content/art/people/photo_hand.h"
 #include "content/scenes/mission/hud.h"
 #include "content/scenes/mission/player_rig.h"
 #include "content/scenes/mission/widgets.h"
@@ -26,7 +27,7 @@ using Keys = std::vector<Keyframe<Vec3>>;
 
 /// A gloved hand holding a photograph up to the view, on its own stage with its own camera and light.
 void buildHandScene(World& world, Intro& intro, HandAnimationScript& hand) {
-    Object& camera = world.create("Hand Camera").setPosition(handStage + Vec3{0, 1.5f, -0.6f});
+    Object& camera = world.create("Hand Camera").setPosition(handStage + Vec3{0, 1.5f, 0});
     Camera& lens = camera.add<Camera>();
     lens.depth = 3;
     lens.fieldOfView = 48;
@@ -35,35 +36,20 @@ void buildHandScene(World& world, Intro& intro, HandAnimationScript& hand) {
     lens.layers = 1U << 2;
 
     Object& holder = world.create("Hand Animation").setPosition(handStage + Vec3{0, 1.5f, 0});
-    Object& arm = holder.addChild("Arm", {0.04f, -0.32f, 0.05f});
-    MeshBuilder glove;
-    const Color sleeve = rgb(0x2e3440);
-    const Color skin = rgb(0xd7a882);
-    glove.tube({0.2f, -0.45f, -0.35f}, {0.02f, -0.06f, -0.02f}, 0.075f, 0.05f, sleeve, 10);
-    glove.bevelledBox({0, 0, 0}, {0.1f, 0.12f, 0.05f}, 0.02f, skin);
-    glove.beam({-0.035f, 0.05f, -0.03f}, {-0.035f, 0.1f, -0.03f}, {0.025f, 0.022f}, skin);  // the thumb over the print
-    arm.add<MeshRenderer>(glove.build()).layer = 2;
-    Object& photo = arm.addChild("Photograph", {-0.02f, 0.04f, 0.01f}, {-6, 0, 0});
-    MeshBuilder card;
-    card.quad({-0.12f, 0, -0.01f}, {-0.12f, 0.3f, -0.01f}, {0.12f, 0.3f, -0.01f}, {0.12f, 0, -0.01f}, rgb(0xffffff));
-    MeshRenderer& print = photo.add<MeshRenderer>(card.build());
+    Object& hand3d = art::spawn(holder, art::photoHandModel(rgb(0xd7a882), rgb(0x2e3440)));
+    for (const Ref<MeshRenderer>& renderer : hand3d.allInChildren<MeshRenderer>()) renderer->layer = 2;
+    MeshRenderer& print = hand3d.descendantNamed(art::photoCard)->get<MeshRenderer>();
     print.picture = intro.photograph;
-    print.layer = 2;
     print.castsShadows = false;
-
-    Animation& clips = holder.add<Animation>();
-    auto raise = std::make_shared<Clip>("HandAnimation", 1.4s);
-    raise->position("Arm", Keys{{0, {0.2f, -0.9f, 0.1f}}, {0.7f, {0.04f, -0.3f, 0.05f}}, {1.4f, {0.04f, -0.32f, 0.05f}}},
-                    Interpolation::Smooth);
-    raise->rotation("Arm", Keys{{0, {20, 0, -20}}, {0.7f, {-2, 0, 1}}, {1.4f, {0, 0, 0}}}, Interpolation::Smooth);
-    clips.add(raise);
+    Animation& clips = hand3d.add<Animation>();
+    clips.add(art::handAnimationClip());
     clips.playAutomatically = false;
 
     Object& light = world.create("Hand Light").setPosition(handStage).setEuler({40, 30, 0});
     light.add<Sun>();
 
     hand.HandAnimationCamera = camera;
-    hand.HandAnimationGameObject = holder;
+    hand.HandAnimationGameObject = hand3d;
     hand.TargetImage = print;
     intro.choice->HandAnimationCamera = camera;
     intro.choice->HandAnimationGameObject = holder;

@@ -1,5 +1,6 @@
 #include "content/scenes/mission/mission_scene.h"
 
+#include "content/art/effects/effects.h"
 #include "content/art/sounds/sounds.h"
 #include "content/scenes/mission/bullet_camera.h"
 #include "content/scenes/mission/hud.h"
@@ -12,7 +13,6 @@
 #include "core/hud/level_loading.h"
 #include "core/intro/animated_text.h"
 #include "core/intro/mission_intro.h"
-#include "core/mission/alarm.h"
 #include "core/mission/enemy_counter.h"
 #include "core/mission/game_stat.h"
 #include "core/mission/on_selected_level.h"
@@ -23,6 +23,8 @@
 #include "core/rifle/gun_handle.h"
 #include "core/rifle/my_zoom_script.h"
 #include "core/upgrades/upgrades_in_missions.h"
+#include "missions/alarm/level_ai_script.h"
+#include "missions/reactions/crowd_reactions.h"
 #include "platform/audio/audio_source.h"
 #include "platform/kits/touch/look_area.h"
 #include "platform/render/camera.h"
@@ -65,7 +67,7 @@ void wireRifles(const PlayerRig& rig, const Hud& hud, const Panels& panels, Obje
         gun.BulletInstiantiate.assign(art::rifleCount, Ref<Object>(launch));
         gun.go = *rig.aimMarker;
         gun.HeadshotImage = *hud.headshot;
-        gun.Blood_particles = bloodSpray(false);
+        gun.Blood_particles = effects::bloodSpray(false);
     }
 }
 
@@ -178,7 +180,7 @@ const Com_GPScriptable& mainCampaign() {
 }
 
 void buildMissionScene(World& world) {
-    drawModels();
+    installCrowdReactions();
     world.service<Environment>().useDay();
     world.create("Sun").setEuler({48, -35, 0}).add<Sun>();
     buildStandInCity(world);
@@ -192,7 +194,8 @@ void buildMissionScene(World& world) {
     sting.playOnEnable = true;
     sting.setEnabled(false);
 
-    world.create(objects::levels).add<Alarm>().setEnabled(false);
+    LevelAIScript& alarm = world.create(objects::levels).add<LevelAIScript>();
+    alarm.setEnabled(false);
 
     PlayerRig rig = buildPlayer(world);
     Hud hud = buildHud(world);
@@ -203,6 +206,9 @@ void buildMissionScene(World& world) {
     wireRifles(rig, hud, panels, *hud.scope);
     wireController(stat, hud, panels, rig);
     wireHud(world, hud, panels, rig, intro);
+    alarm.WarningImage = *hud.warning;
+    alarm.CrackImage = *hud.crack;
+    alarm.FireButton = *hud.fireButton;
 
     Object& ambience = world.create("City Air");
     AudioSource& air = ambience.add<AudioSource>();

@@ -1,6 +1,7 @@
 #include "content/scenes/mission/stage.h"
 
 #include "content/art/people/person.h"
+#include "content/art/people/person_animation.h"
 #include "content/scenes/mission/scene_art.h"
 #include "core/intro/mission_intro.h"
 #include "core/mission/enemy_counter.h"
@@ -58,7 +59,7 @@ Stage& Stage::seenFrom(Spot nest) {
 Actor Stage::cast(const art::PersonLook& look, std::string_view name, Role role) {
     const int index = characters_.childCount();
     Object& person = art::spawnPerson(characters_, look, name);
-    person.add<Animator>().controller = peopleAnimator();
+    person.add<Animator>().controller = art::personController(look.build);
     DamageManager& receiver = person.add<DamageManager>();
     receiver.deadbody = {deadBodyOf(look, name), deadBodyOf(look, name), deadBodyOf(look, name)};
     addHitZones(person, role);
