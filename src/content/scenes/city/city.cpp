@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 #include "content/art/city/city_kit.h"
 #include "content/art/palette.h"
@@ -75,9 +74,8 @@ struct Lot {
     Rect area;
     float yaw;  ///< turns the kit's front (-Z) towards the street
     BuildingSpec spec;
-    std::optional<Shop> shop;
-    float shopOffset = 0;  ///< along the kit's X, from the front's middle
-    bool ledge = false;    ///< a nest stands on its roof at `ledgeAt`
+    std::vector<std::pair<Shop, float>> shops;  ///< and where each stands along the kit's X, from the front's middle
+    bool ledge = false;                         ///< a nest stands on its roof at `ledgeAt`
     Vec3 ledgeAt;
     float ledgeHeading = 0;
 };
@@ -107,7 +105,7 @@ std::vector<Lot> pinwheel(Rect r, std::uint32_t seed, float cap) {
     int n = 0;
     for (const Arm& arm : arms) {
         std::vector<Rect> parts{arm.area};
-        if (pick(seed, 50 + n) > 0.45f) {
+        if (pick(seed, 50 + n) > 0.7f) {
             const Vec2 half = arm.alongX ? Vec2{arm.area.size.x * 0.5f, arm.area.size.y}
                                          : Vec2{arm.area.size.x, arm.area.size.y * 0.5f};
             const Vec2 step = arm.alongX ? Vec2{half.x, 0} : Vec2{0, half.y};
@@ -185,10 +183,9 @@ public:
         for (const auto& [site, shop] : shops) {
             if (!inside(rect_, site.position, 8)) continue;
             if (Lot* lot = facing(lots, site)) {
-                lot->shop = shop;
                 lot->spec.shopFloor = true;
                 const Vec3 centre{lot->area.centre().x, 0, lot->area.centre().y};
-                lot->shopOffset = glm::dot(site.position - centre, turn(lot->yaw) * axis::right);
+                lot->shops.emplace_back(shop, glm::dot(site.position - centre, turn(lot->yaw) * axis::right));
             }
         }
         for (const Lot& lot : lots) addLot(lot);
@@ -202,10 +199,10 @@ public:
         {
             const auto frame = mesh.at(centre, {0, lot.yaw, 0});
             art::city::addBuilding(mesh, spec);
-            if (lot.shop) {
+            for (const auto& [shop, offset] : lot.shops) {
                 const float width = std::min(10.0f, size.x - 1);
-                const auto shop = mesh.at({lot.shopOffset, 0, -size.y * 0.5f});
-                art::city::addShopFront(mesh, *lot.shop, width);
+                const auto front = mesh.at({offset, 0, -size.y * 0.5f});
+                art::city::addShopFront(mesh, shop, width);
             }
         }
         if (lot.ledge) {

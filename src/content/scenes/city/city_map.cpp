@@ -84,12 +84,12 @@ const Staging missionStagings[37] = {
     {crossroads, officeBalcony},     // four gangsters in the street
     {westEnd, library},              // the blackmailer and his bodyguard
     {parkBench, officeBalcony},      // two criminals meet
-    {assassinRoof, clockTower},      // assassins on a roof
+    {assassinRoof, ledge},           // assassins on a roof
     {hostageStreet, officeBalcony},  // the cops and the gangsters
     {westEnd, library},              // four bandits and their boss
     {prisonYard, waterTower},        // the prison break
     {helipad, waterTower},           // the helicopter
-    {hostageStreet, ledge},          // a gunman and his hostages
+    {hostageStreet, officeBalcony},  // a gunman and his hostages
     {dogBench, officeBalcony},       // the dog and the bag
     {hostageStreet, library},        // the hostage taker
     {square, towerBlock},            // Druvan's gang

@@ -69,7 +69,7 @@ TEST(CityMap, SightLinesAreStoppedByBuildingsAndTheGround) {
     const Case cases[] = {
         {"down the avenue", {0, 1, 20}, true},
         {"over its own roof, eastwards", {60, 1, 150}, false},
-        {"into a block's buildings", {-33, 5, 90}, false},
+        {"into a block's buildings", {-45, 5, 78}, false},
         {"under the street", {0, -2, 60}, false},
     };
     for (const Case& c : cases) EXPECT_EQ(plan().clear(eye, c.to), c.clear) << c.what;
