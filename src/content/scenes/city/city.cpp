@@ -6,7 +6,9 @@
 #include "content/art/city/city_kit.h"
 #include "content/art/palette.h"
 #include "platform/render/mesh_builder.h"
+#include "platform/physics/collider.h"
 #include "platform/render/mesh_renderer.h"
+#include "services/names/tags.h"
 #include "platform/render/particle_emitter.h"
 #include "platform/scene/world.h"
 
@@ -678,6 +680,13 @@ Object& buildCity(World& world, const CityPlan& plan) {
         auto& renderer = object.add<MeshRenderer>(chunk.mesh);
         renderer.isStatic = true;
         renderer.castsShadows = chunk.castsShadows;
+    }
+    // Walls stop the rifle's rays: one box for each building, wall and tower, and the ground.
+    Object& solids = root.addChild("Solids");
+    for (const Bounds& solid : plan.solids) {
+        Object& block = solids.addChild("Building", solid.centre());
+        block.setTag(tags::building);
+        block.add<BoxCollider>(solid.size());
     }
     Object& lamps = root.addChild("Street Lamps");
     for (const Vec3& bulb : plan.lamps) {

@@ -86,7 +86,7 @@ void buildControls(Hud& hud, World& world) {
     catcher.color = rgb(0x000000, 0);
     hud.look = &lookArea.object().add<LookArea>();
 
-    Button& fire = iconButton(canvasObject, "Fire Button", icons::Icon::Crosshair, bottomRight, {-48, -48}, 150,
+    Button& fire = iconButton(canvasObject, "Fire Button", icons::Icon::Crosshair, bottomRight, {-96, -36}, 150,
                               theme::Look::Main);
     fire.setEnabled(false);  // the press is the virtual button's
     VirtualButton& trigger = fire.object().add<VirtualButton>();
@@ -95,7 +95,7 @@ void buildControls(Hud& hud, World& world) {
     hud.fireButton = &fire.object();
 
     // The stealth button's hint marks come first, as the tutorial addresses them by index.
-    RectTransform& stealthRect = element(canvasObject, "Stealth Button", bottomRight, {-226, -56}, {92, 92});
+    RectTransform& stealthRect = element(canvasObject, "Stealth Button", bottomRight, {-272, -40}, {92, 92});
     Object& face = stealthRect.object();
     RectTransform& ring = element(face, "Hint Ring", centre, {}, {118, 118});
     plate(ring, rgb(0xffb020, 0.35f), 59).raycastTarget = false;
@@ -118,11 +118,11 @@ void buildControls(Hud& hud, World& world) {
     hud.stealthButton = &face;
     hud.stealthMeter = &fill;
 
-    Button& scope = iconButton(canvasObject, "Scope Button", icons::Icon::Scope, bottomRight, {-210, -186}, 96);
+    Button& scope = iconButton(canvasObject, "Scope Button", icons::Icon::Scope, bottomRight, {-262, -168}, 96);
     scope.key = Key::Return;
     hud.scopeButton = &scope.object();
 
-    RectTransform& barRect = element(canvasObject, "Zoom Bar", {1, 0.5f}, {-30, -120}, {60, 330});
+    RectTransform& barRect = element(canvasObject, "Zoom Bar", {1, 0.5f}, {-26, -70}, {60, 300});
     plate(barRect, theme::track, 30);
     Scrollbar& bar = barRect.object().add<Scrollbar>();
     bar.vertical = true;
@@ -134,7 +134,7 @@ void buildControls(Hud& hud, World& world) {
     plate(handle, theme::amber, 22).raycastTarget = false;
     bar.handle = handle;
     hud.zoomBar = &bar;
-    RectTransform& plus = element(barRect.object(), "Zoom Icon", {0.5f, 0}, {0, -40}, {34, 34});
+    RectTransform& plus = element(barRect.object(), "Zoom Icon", {0.5f, 1}, {0, 40}, {34, 34});
     picture(plus, icons::texture(icons::Icon::Scope), theme::mutedText);
 
     // The rifle's steps and the input controller's own slider are never shown: the bar is what the player moves.

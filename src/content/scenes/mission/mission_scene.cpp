@@ -8,7 +8,7 @@
 #include "content/scenes/mission/panels.h"
 #include "content/scenes/mission/player_rig.h"
 #include "content/scenes/mission/scene_art.h"
-#include "content/scenes/mission/stand_in_city.h"
+#include "content/scenes/city/city.h"
 #include "content/scenes/missions/missions.h"
 #include "core/hud/level_loading.h"
 #include "core/intro/animated_text.h"
@@ -183,7 +183,7 @@ void buildMissionScene(World& world) {
     installCrowdReactions();
     world.service<Environment>().useDay();
     world.create("Sun").setEuler({48, -35, 0}).add<Sun>();
-    buildStandInCity(world);
+    city::buildCity(world);
 
     Object& manager = world.create(objects::gameManager);
     GameStat& stat = manager.add<GameStat>();

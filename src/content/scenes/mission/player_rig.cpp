@@ -78,7 +78,7 @@ PlayerRig buildPlayer(World& world) {
     rig.handle->FPScamera = *rig.eye;
 
     for (int rifle = 0; rifle < art::rifleCount; ++rifle) {
-        Object& holder = gunView.addChild(fmt::format("Rifle {}", rifle), {0.16f, -0.2f, 0.42f}, {0, -2, 0});
+        Object& holder = gunView.addChild(fmt::format("Rifle {}", rifle), {0.2f, -0.22f, 0.5f}, {0, -3, 0});
         // The holder sways and works the action; the model inside it is the HUD's to dip and the intro's to raise.
         Object& model = art::spawn(holder.addChild("Pose"), art::rifleModel(rifle, {}));
         model.setTag(rifle == 2 ? tags::gunUsed : tags::gunUsed2);

@@ -56,6 +56,16 @@ Stage& Stage::seenFrom(Spot nest) {
     return *this;
 }
 
+Stage& Stage::seenFrom(Spot nest, Vec3 place) {
+    const Vec3 eye = nest.position + Vec3{0, 1.6f, 0};
+    const Vec3 toward = place + Vec3{0, 1.2f, 0} - eye;
+    const float pitch = -glm::degrees(std::atan2(toward.y, glm::length(flat(toward))));
+    mission_.addChild(objects::playerPosition)
+        .setPosition(nest.position)
+        .setEuler({pitch, headingOf(toward) + 180, 0});
+    return *this;
+}
+
 Actor Stage::cast(const art::PersonLook& look, std::string_view name, Role role) {
     const int index = characters_.childCount();
     Object& person = art::spawnPerson(characters_, look, name);
@@ -85,6 +95,11 @@ Object& Stage::vehicle(art::Vehicle kind, Color paint, Spot spot, std::string_vi
     root.add<BoxCollider>(Vec3{2, 1.5f, 4.6f}).centre = {0, 0.8f, 0};
     root.setTag(tags::building);
     return root;
+}
+
+Spot Spot::moved(Vec3 by) const {
+    const Quat facing = turn(heading);
+    return {position + facing * by, heading};
 }
 
 // The cast

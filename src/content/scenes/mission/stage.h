@@ -5,6 +5,7 @@
 
 #include "content/art/people/person_look.h"
 #include "content/art/vehicles/vehicle.h"
+#include "content/scenes/city/city_map.h"
 #include "platform/animation/path_mover.h"
 #include "platform/render/texture.h"
 #include "platform/scene/object.h"
@@ -32,6 +33,12 @@ enum class Role {
 struct Spot {
     Vec3 position;
     float heading = 0;
+
+    Spot(Vec3 position, float heading = 0) : position(position), heading(heading) {}
+    Spot(const city::Site& site) : position(site.position), heading(site.heading) {}  // NOLINT: a place is a spot
+    /// `by` metres along the spot's own right, up and forward.
+    Spot moved(Vec3 by) const;
+    Spot turned(float degrees) const { return {position, heading + degrees}; }
 };
 
 class Stage;
@@ -43,6 +50,8 @@ public:
 
     Actor& at(Spot spot);
     Actor& at(Vec3 position, float heading) { return at(Spot{position, heading}); }
+    /// Walks a route of the city, from wherever they stand.
+    Actor& walks(std::span<const Vec3> route, float speed = 1.4f) { return walks(std::vector<Vec3>(route.begin(), route.end()), speed); }
     /// Walks (or runs, by `animatorBool`) this route from the start of the mission, at `speed` units a second.
     Actor& walks(std::vector<Vec3> route, float speed = 1.4f, std::string_view animatorBool = "Walk",
                  PathMover::Ends ends = PathMover::Ends::Stop);
@@ -71,6 +80,8 @@ public:
 
     /// Where the player lies: the mission's "player_position", facing `spot.heading`.
     Stage& seenFrom(Spot nest);
+    /// The same, looking straight at `place` to begin with.
+    Stage& seenFrom(Spot nest, Vec3 place);
 
     Actor target(const art::PersonLook& look, std::string_view name = "Real Target") {
         return cast(look, name, Role::Target);

@@ -1,4 +1,6 @@
-// Mission 1: the double agent in the blue jacket waits at the cafe for his contact; take him before they part.
+// Mission 1: the double agent in the blue jacket waits at the bus stop and hands his contact a message. Take him before
+// they part; shoot the contact and he runs for it up the avenue.
+#include "content/scenes/city/city_map.h"
 #include "content/scenes/mission/stage.h"
 
 namespace vx::missions {
@@ -7,25 +9,24 @@ using namespace art;
 using namespace palette;
 
 void mission01(stage::Stage& stage) {
-    stage.seenFrom({{0, 29.2f, -30}, 0});
+    // The stop is on the avenue's west pavement; north is +Z.
+    const Vec3 stop = city::places::busStop.position;
+    const auto at = [stop](float east, float north) { return stop + Vec3{east, 0, north}; };
+    stage.seenFrom(city::roofs::officeBalcony, stop);
 
     stage.target(man().jacket(rgb(0x2f5fb8)).jeans().hairStyle(Hair::Short, rgb(0x2a2018)), "Real Target")
-        .at({9.5f, 0, 121}, -90)
+        .at(at(0, -0.6f), 0)
         .doing("Talking")
-        .escapesBy({{8.5f, 0, 150}, {6, 0, 210}, {5.5f, 0, 300}});
-    stage.bystander(woman().coat(rgb(0xb8463c)).hairStyle(Hair::Long, rgb(0x5a3a22)), "Contact")
-        .at({8.2f, 0, 122}, 90)
+        .escapesBy({at(-0.6f, 8), at(-0.6f, 40), at(-0.6f, 95)});
+    stage.bystander(woman().coat(rgb(0xb8463c)).hairStyle(Hair::Long, rgb(0x5a3a22)).holding(Prop::Bag), "Contact")
+        .at(at(0, 0.6f), 180)
         .doing("Talking")
-        .escapesBy({{8, 0, 100}, {9, 0, 60}, {10.5f, 0, 30}});
-    stage.bystander(man().suit(charcoal).fedora(), "Passer-by")
-        .at({-9, 0, 60}, 0)
-        .walks({{-9, 0, 200}, {-9, 0, 360}}, 1.3f);
-    stage.bystander(woman().dress(rgb(0x3e8a6a)).holding(Prop::Bag), "Shopper")
-        .at({9.5f, 0, 200}, 180)
-        .walks({{9.5f, 0, 80}, {9.5f, 0, 20}}, 1.2f);
+        .escapesBy({at(0.6f, -10), at(0.6f, -48)});
+    stage.bystander(man().suit(charcoal).fedora(), "Passer-by").at(at(-0.9f, -32), 0).walks({at(-0.9f, 60), at(-0.9f, 150)}, 1.3f);
+    stage.bystander(woman().dress(rgb(0x3e8a6a)), "Shopper").at(at(0.9f, 28), 180).walks({at(0.9f, -50), at(0.9f, -95)}, 1.2f);
 
-    stage.vehicle(Vehicle::Taxi, rgb(0xf2c230), {{3.6f, 0, 140}, 180}, "Parked Taxi");
-    stage.vehicle(Vehicle::Sedan, rgb(0x4a6b8a), {{-3.6f, 0, 95}, 0}, "Parked Car");
+    stage.vehicle(Vehicle::Taxi, rgb(0xf2c230), {at(3.6f, -9), 0}, "Parked Taxi");
+    stage.vehicle(Vehicle::Sedan, rgb(0x4a6b8a), {at(3.6f, 14), 180}, "Parked Car");
 }
 
 }  // namespace vx::missions

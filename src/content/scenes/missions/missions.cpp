@@ -1,25 +1,26 @@
 #include "content/scenes/missions/missions.h"
 
-#include <array>
-
 #include "content/scenes/mission/stage.h"
 
 namespace vx::missions {
-
-void mission01(stage::Stage& stage);
-
 namespace {
 
-using Staging = void (*)(stage::Stage&);
-
-/// The missions staged so far; the rest play the first mission's scene until theirs is built.
-constexpr std::array<Staging, 1> stagings{&mission01};
+Staging stagingOf(int number) {
+    for (const auto rows : {firstStagings(), middleStagings(), lastStagings()}) {
+        for (const StagingRow& row : rows) {
+            if (row.number == number) return row.staging;
+        }
+    }
+    return nullptr;
+}
 
 }  // namespace
 
 Template stagedMission(int number) {
-    const auto index = static_cast<std::size_t>(std::clamp(number, 1, 37) - 1);
-    const Staging staging = index < stagings.size() ? stagings[index] : stagings.front();
+    number = std::clamp(number, 1, 37);
+    // A mission not yet staged plays the first one's scene, so that every entry of the list can be played.
+    Staging staging = stagingOf(number);
+    if (!staging) staging = stagingOf(1);
     return {fmt::format("Level_{}", number), [staging](Object& root) {
                 stage::Stage stage(root);
                 staging(stage);

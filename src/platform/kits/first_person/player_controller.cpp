@@ -9,9 +9,10 @@ namespace vx {
 void FirstPersonController::start() { takeOverOutsideRotation(); }
 
 void FirstPersonController::takeOverOutsideRotation() {
+    // A pitch given to the player goes to the eye, which is what looks up and down.
     const Vec3 euler = object().euler();
     yaw_ = euler.y;
-    pitch_ = eye ? wrapAngle(eye->localEuler().x) : 0;
+    pitch_ = wrapAngle(euler.x) + (eye ? wrapAngle(eye->localEuler().x) : 0);
     written_ = object().rotation();
 }
 
