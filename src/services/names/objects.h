@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
 /// The names by which scripts find objects.
@@ -27,6 +28,19 @@ inline constexpr std::string_view oldMansAttacker = "Cap Target Grey Level 10";
 inline constexpr std::string_view fatCriminal = "Fat Criminal";
 inline constexpr std::string_view blackCriminal = "Black Criminal";
 inline constexpr std::string_view shotTyre = "RTyre";
+inline constexpr std::string_view mission17 = "Level_17(Clone)";
+inline constexpr std::string_view mission28 = "Level_28(Clone)";
+inline constexpr std::string_view stopBossPoint = "Stop Boss Point";    ///< where the boss of mission 29 waits
+inline constexpr std::string_view stopBossPoint1 = "Stop Boss Point1";  ///< where he gives himself up
+inline constexpr std::string_view stopCube = "Stop Cube";               ///< the meeting point of mission 26
+inline constexpr std::string_view parkourRun = "Run";                   ///< sets the parkour runners going
+inline constexpr std::string_view fifthWalker = "5Ch";                  ///< walks with the target of mission 33
+inline constexpr std::string_view stairsShooter = "GreyShirt(Clone)";   ///< freezes once mission 34's stairs man dies
+inline constexpr std::string_view enemyGun = "Enemy Gun";               ///< plus a number from 1: a rooftop rifle
+inline constexpr std::string_view gunPos = "Gun Pos";                   ///< plus a number: where that rifle is aimed
+/// The player's bullets while they fly, one for each rifle that has a bullet camera.
+inline constexpr std::array<std::string_view, 4> bulletCameraShots{"AS_Bullet 2(Clone)", "AS_Bullet 4(Clone)",
+                                                                   "AS_Bullet 5(Clone)", "AS_Bullet 6(Clone)"};
 
 // Menus
 
