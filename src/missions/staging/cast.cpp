@@ -4,9 +4,16 @@
 
 #include "core/mission/enemy_counter.h"
 #include "platform/animation/animator.h"
+#include "platform/kits/first_person/damage_manager.h"
 #include "services/names/objects.h"
 
 namespace vx::cast {
+
+bool alive(const Ref<Object>& person) {
+    if (!person) return false;
+    const Ref<DamageReceiver> health = person->find<DamageReceiver>();
+    return !health || health->hp > 0;
+}
 
 Animator* animatorOf(Object& person) { return person.findInChildren<Animator>().get(); }
 
@@ -16,13 +23,13 @@ void cue(const Ref<Object>& person, std::string_view parameter, bool value) {
 }
 
 void send(const Ref<Object>& person, const Ref<Object>& path, std::string_view pose) {
-    if (!person) return;
+    if (!alive(person)) return;
     cue(person, pose);
     path->setActive(true);
 }
 
 void halt(const Ref<Object>& person, const Ref<Object>& path, std::string_view pose) {
-    if (!person) return;
+    if (!alive(person)) return;
     path->setActive(false);
     cue(person, pose);
 }

@@ -10,11 +10,12 @@ class Animator;
 class EnemyCounter;
 class World;
 
-/// What the mission scripts say about the people of a scene. A person is dead once its object no longer exists, so
-/// a link to a dead person reads as absent.
+/// What the mission scripts say about the people of a scene. A dead person's object is destroyed, so a link to one
+/// reads as absent; but it lingers for a frame or so after the hit points ran out, and the counter has already
+/// counted the death by then, so a person whose hit points are gone counts as dead too.
 namespace cast {
 
-inline bool alive(const Ref<Object>& person) { return static_cast<bool>(person); }
+bool alive(const Ref<Object>& person);
 
 /// The person's animator: on the person's own object or below it. Null for the empty place of a dead person.
 Animator* animatorOf(Object& person);
