@@ -1,9 +1,10 @@
 #include "app/game.h"
 
-#include <stdexcept>
 #include <vector>
 
-#include "platform/base/log.h"
+#include "platform/storage/folders.h"
+#include "platform/storage/preferences.h"
+#include "platform/storage/settings.h"
 
 namespace vx {
 
@@ -12,17 +13,16 @@ std::span<const GameScene> gameScenes() {
     return scenes;
 }
 
-void startGame(World& world, const GameStart& start) {
-    if (start.data) {
-        std::error_code error;
-        std::filesystem::create_directories(*start.data, error);
-        if (error)
-            throw std::runtime_error(
-                fmt::format("the data folder {} cannot be made: {}", start.data->string(), error.message()));
-    }
-    for (const GameScene& scene : gameScenes()) world.addScene(std::string(scene.name), scene.build);
-    if (!start.scene.empty()) {
-        world.loadScene(start.scene);
+void startServices(World& world, const std::optional<std::filesystem::path>& data) {
+    const Folders& folders = world.provide<Folders>(std::make_unique<Folders>(data));
+    world.provide<Preferences>(std::make_unique<Preferences>(folders.saveFile()));
+    world.provide<Settings>(std::make_unique<Settings>(folders.settingsFile()));
+}
+
+void startScenes(World& world, std::string_view scene) {
+    for (const GameScene& each : gameScenes()) world.addScene(std::string(each.name), each.build);
+    if (!scene.empty()) {
+        world.loadScene(scene);
     } else if (!gameScenes().empty()) {
         world.loadScene(0);
     }

@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <optional>
 #include <span>
-#include <string>
 #include <string_view>
 
 #include "platform/scene/world.h"
@@ -20,14 +19,13 @@ struct GameScene {
 /// The content adds a row for each scene that it builds; the game, the simulated player and the bench all start here.
 std::span<const GameScene> gameScenes();
 
-/// How one run of the game begins.
-struct GameStart {
-    std::string scene;                          ///< opened in place of the splash; empty for the splash
-    std::optional<std::filesystem::path> data;  ///< the folder for saves and settings, made if missing
-};
+/// Starts what outlives the scenes: the folders, the save and the settings. `data` is the folder that holds both the
+/// save and the settings, in place of the usual ones. A save that cannot be read or written is told to the player,
+/// and play goes on.
+void startServices(World& world, const std::optional<std::filesystem::path>& data);
 
-/// Adds the game's scenes to `world` and asks for the first one, which opens at the end of the next frame.
-/// An error if `start` names a scene that the game lacks or a folder that cannot be made.
-void startGame(World& world, const GameStart& start);
+/// Adds the game's scenes to `world` and asks for the first one, which opens at the end of the next frame: `scene`,
+/// or the splash when it is empty. An error if the game has no scene of that name.
+void startScenes(World& world, std::string_view scene);
 
 }  // namespace vx

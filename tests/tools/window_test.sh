@@ -41,12 +41,20 @@ if [[ -z $window ]]; then
 fi
 
 picture() { xwd -root -silent >"$work/$1.xwd"; }
-sleep 2  # the scene opens and draws its first pictures
-picture still1
-sleep 0.5
-picture still2
-if ! cmp -s "$work/still1.xwd" "$work/still2.xwd"; then
-    echo "the picture moves by itself, so a change after the press would prove nothing"
+# The scene opens and draws its first pictures; on a busy machine that takes a while, so wait for it to stand still.
+still=0
+picture still
+for _ in $(seq 30); do
+    sleep 0.5
+    picture again
+    if cmp -s "$work/still.xwd" "$work/again.xwd"; then
+        still=1
+        break
+    fi
+    mv "$work/again.xwd" "$work/still.xwd"
+done
+if ((!still)); then
+    echo "the picture kept moving for 15 s, so a change after the press would prove nothing"
     exit 1
 fi
 
@@ -60,7 +68,7 @@ sleep 1
 picture pressed
 
 kill -0 "$game_pid" 2>/dev/null || { echo "the game ended after the press:"; cat "$work/game.log"; exit 1; }
-if cmp -s "$work/still2.xwd" "$work/pressed.xwd"; then
+if cmp -s "$work/still.xwd" "$work/pressed.xwd"; then
     echo "the picture did not change after pressing the button at $x,$y in \"$scene\""
     exit 1
 fi

@@ -6,8 +6,9 @@
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <stdlib.h>
 
-#include "playtest/session.h"
+#include "playtest/playthrough.h"
 
 namespace {
 
@@ -33,26 +34,45 @@ int main(int argc, char** argv) {
     app.add_option("--data", data, "The folder for saves and settings (default: a fresh temporary one)")
         ->type_name("DIR");
 
+    std::string shots;
+    app.add_option("--shots", shots, "Draw, and save pictures of the key moments in this folder")->type_name("DIR");
+
     std::string file;
     CLI::App* script = app.add_subcommand("script", "Play one command a line from FILE, or from - for standard input");
     script->add_option("FILE", file, "The script, or -")->required();
+    double minutes = 0;
+    CLI::App* monkey = app.add_subcommand("monkey", "Random touches, keys, focus changes and resizes");
+    monkey->add_option("--minutes", minutes, "Minutes of game time")->required()->check(CLI::PositiveNumber);
 
     CLI11_PARSE(app, argc, argv);
+    // Pictures are drawn without a window, whatever display there is.
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
 
     const bool temporary = data.empty();
     const std::filesystem::path folder = temporary ? freshFolder() : std::filesystem::path(data);
     int status = 0;
     try {
-        std::ifstream opened;
-        if (file != "-") {
-            opened.open(file);
-            if (!opened) throw ScriptError(fmt::format("{}: cannot be read", file));
+        // The whole script is read before the game starts, so that a slip in it costs no run.
+        std::vector<Command> commands;
+        if (script->parsed()) {
+            std::ifstream opened;
+            if (file != "-") {
+                opened.open(file);
+                if (!opened) throw ScriptError(fmt::format("{}: cannot be read", file));
+            }
+            std::istream& in = file == "-" ? std::cin : opened;
+            commands = readScript(in, file == "-" ? "standard input" : file, Playthrough::commands());
         }
-        std::istream& in = file == "-" ? std::cin : opened;
-        const std::vector<Command> commands =
-            readScript(in, file == "-" ? "standard input" : file, Session::commands());
-        Session session{{.seed = seed, .data = folder}, std::cout};
-        session.run(commands);
+        Playthrough game{{.seed = seed,
+                          .data = folder,
+                          .shots = shots.empty() ? std::nullopt : std::optional<std::filesystem::path>(shots)},
+                         std::cout};
+        if (monkey->parsed()) {
+            game.monkey(minutes);
+            std::cout << "monkey: " << minutes << " minutes of play without a fault\n";
+        } else {
+            game.run(commands);
+        }
     } catch (const ScriptError& error) {
         std::cerr << "playtest: " << error.what() << '\n';
         status = 2;

@@ -2,10 +2,12 @@
 
 #include <utility>
 
+#include "platform/render/mesh_renderer.h"
+
 namespace vx::art {
 
 namespace {
-PieceHandler pieceHandler = nullptr;
+PieceHandler pieceHandler = addRenderer;
 }
 
 const Part* Part::find(std::string_view wanted) const {
@@ -27,13 +29,13 @@ int triangleCount(const Part& model) {
     return count;
 }
 
-void setPieceHandler(PieceHandler handler) { pieceHandler = handler; }
+void addRenderer(Object& object, const Piece& piece) { object.add<MeshRenderer>(piece.mesh, piece.tint); }
+
+void setPieceHandler(PieceHandler handler) { pieceHandler = handler ? handler : addRenderer; }
 
 Object& spawn(Object& parent, const Part& model) {
     Object& object = parent.addChild(model.name, model.position, model.euler);
-    if (pieceHandler) {
-        for (const Piece& piece : model.pieces) pieceHandler(object, piece);
-    }
+    for (const Piece& piece : model.pieces) pieceHandler(object, piece);
     for (const Part& part : model.parts) spawn(object, part);
     return object;
 }

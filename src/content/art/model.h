@@ -34,12 +34,15 @@ struct Part {
 int triangleCount(const Part& model);
 int triangleCount(const MeshPtr& mesh);
 
-/// Makes the model's objects under `parent`, named as its parts, and returns the object of its root.
-/// `onPiece` is told of every mesh, so that the scene can give it to whatever draws it.
+/// Makes the model's objects under `parent`, named as its parts, and returns the object of its root. Each mesh goes
+/// to the piece handler, which by default gives its object a `MeshRenderer` with the piece's tint.
 Object& spawn(Object& parent, const Part& model);
 
-/// How `spawn` hands a mesh to the drawing; set once by the scene layer's owner.
+/// How `spawn` hands a mesh to the drawing. Null restores the default; a tool that only counts meshes, or a headless
+/// run that never draws, may set its own.
 using PieceHandler = void (*)(Object& object, const Piece& piece);
 void setPieceHandler(PieceHandler handler);
+/// The default: a `MeshRenderer` of the piece's mesh and tint.
+void addRenderer(Object& object, const Piece& piece);
 
 }  // namespace vx::art

@@ -2,6 +2,7 @@
 
 #include "core/mission/game_stat.h"
 #include "core/rifle/gun.h"
+#include "missions/alarm/level_ai_script.h"
 #include "missions/staging/cast.h"
 #include "platform/ui/graphics.h"
 #include "services/names/objects.h"
@@ -19,8 +20,13 @@ void Gunfight::showBar(bool shown) { PowerOuter->setActive(shown); }
 void Gunfight::setFill(float fullBar) { PowerInner->get<ImageView>().setFillAmount(PlayerHealth / fullBar); }
 
 void Gunfight::showCrack(bool shown) {
-    if (!crackOverlay) return;
-    if (const Ref<Object> crack = crackOverlay(world())) crack->setActive(shown);
+    Ref<Object> crack;
+    if (crackOverlay) {
+        crack = crackOverlay(world());
+    } else if (LevelAIScript::instance) {
+        crack = LevelAIScript::instance->CrackImage;
+    }
+    if (crack) crack->setActive(shown);
 }
 
 bool Gunfight::still() const { return time().stopped(); }

@@ -17,7 +17,7 @@ class GameStat;
 /// although its per-frame handler still runs: otherwise a player could die of pausing.
 class Gunfight : public Component {
 public:
-    /// The alarm's crack overlay. The alarm lives beside the missions, so content wires this to it.
+    /// Where the crack overlay is found; unset, it is the alarm's own.
     inline static std::function<Ref<Object>(World&)> crackOverlay;
 
     float PlayerHealth = 100;  ///< lowered by the gunmen, never raised

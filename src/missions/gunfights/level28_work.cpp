@@ -3,6 +3,7 @@
 #include "core/mission/alarm.h"
 #include "core/mission/game_stat.h"
 #include "core/rifle/gun.h"
+#include "missions/alarm/level_ai_script.h"
 #include "missions/staging/cast.h"
 #include "platform/kits/first_person/damage_manager.h"
 #include "services/names/objects.h"
@@ -10,6 +11,13 @@
 namespace vx {
 
 using cast::alive;
+
+void Level28Work::created() {
+    // The alarm's step for this mission is the gunmen's nervous wait before they fire.
+    LevelAIScript::onSpotted = [](Object& mission) {
+        if (const Ref<Level28Work> work = mission.find<Level28Work>()) work->DoAnimation();
+    };
+}
 
 void Level28Work::start() {
     takeBar();

@@ -21,6 +21,7 @@ public:
     void PoliceDie();
 
 private:
+    void created() override;
     void start() override;
     void frame() override;
 };

@@ -40,7 +40,7 @@ void RooftopGunfight::OffMuzzle1() {
 void RooftopGunfight::aimRifle(int number) {
     const Ref<Object> gun = rifle(world(), number);
     if (!gun) return;
-    const Ref<Object> place = world().find(fmt::format("{}{}", objects::gunPos, number));
+    const Ref<Object> place = world().find(fmt::format("{}{}", objects::gunPose, number));
     gun->setPosition(place->position());
     gun->setRotation(place->rotation());
 }

@@ -56,7 +56,8 @@ void releasePath(World& world, int index) {
 }
 
 bool bulletInFlight(const World& world) {
-    for (const std::string_view name : objects::bulletCameraShots) {
+    for (const std::string_view name :
+         {objects::bulletCamera2, objects::bulletCamera4, objects::bulletCamera5, objects::bulletCamera6}) {
         if (world.find(name)) return true;
     }
     return false;

@@ -3,9 +3,9 @@
 namespace vx {
 
 /// Decides, from the real time that has passed, how many fixed frames to run and whether to draw a picture.
-/// The game advances 1/60 s a frame on every display, so a fast display draws some frames twice over and a slow
-/// renderer runs several frames for each picture it draws. Catch-up is bounded: after a stall (a debugger, a swap
-/// that hung) the lag is forgotten, and the game loses that time instead of racing through it.
+/// The game advances 1/60 s a frame on every display, so a fast display shows each picture for more than one refresh
+/// and a slow renderer runs several frames for each picture it draws. Catch-up is bounded: after a stall (a debugger, a
+/// swap that hung) the lag is forgotten, and the game loses that time instead of racing through it.
 class FramePacer {
 public:
     static constexpr double frameLength = 1.0 / 60;  ///< seconds of real time

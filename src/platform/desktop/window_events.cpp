@@ -55,6 +55,12 @@ int WindowEvents::fingerId(Finger finger) {
     return fingers_[finger] = id;
 }
 
+void WindowEvents::letGo(World& world) {
+    world.service<Input>().releaseAll();
+    fingers_.clear();  // their lifts may never come
+    world.setFocus(false);
+}
+
 void WindowEvents::wait(double seconds) { SDL_WaitEventTimeout(nullptr, static_cast<int>(seconds * 1000)); }
 
 void WindowEvents::pump(World& world) {
@@ -66,17 +72,11 @@ void WindowEvents::pump(World& world) {
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
             case SDL_QUIT: world.quit(); break;
-            case SDL_APP_WILLENTERBACKGROUND:
-                input.releaseAll();
-                world.setFocus(false);
-                break;
+            case SDL_APP_WILLENTERBACKGROUND: letGo(world); break;
             case SDL_APP_DIDENTERFOREGROUND: world.setFocus(true); break;
             case SDL_WINDOWEVENT:
                 switch (event.window.event) {
-                    case SDL_WINDOWEVENT_FOCUS_LOST:
-                        input.releaseAll();
-                        world.setFocus(false);
-                        break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST: letGo(world); break;
                     case SDL_WINDOWEVENT_FOCUS_GAINED: world.setFocus(true); break;
                     case SDL_WINDOWEVENT_SIZE_CHANGED: {
                         // The game lays out in drawable pixels, which a high-density screen has more of than points.

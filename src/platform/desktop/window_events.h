@@ -35,6 +35,8 @@ private:
         auto operator<=>(const Finger&) const = default;
     };
     int fingerId(Finger finger);
+    /// The application's pause: everything held is let go.
+    void letGo(World& world);
 
     std::map<Finger, int> fingers_;  ///< the window system's finger ids to small ones of our own
     Vec2 pixelsPerPoint_{1};         ///< drawable pixels for each unit of the window's mouse coordinates

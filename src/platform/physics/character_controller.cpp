@@ -9,10 +9,13 @@ using physics_detail::toVx;
 
 namespace {
 
+/// A surface met at less than this cosine from its plane is passed, not struck.
+constexpr float grazing = 0.05f;
+
 /// The first solid in the way of a sweep, leaving out the person's own parts and what it is moving away from.
 struct FirstInTheWay : btCollisionWorld::ConvexResultCallback {
     FirstInTheWay(const physics_detail::Scene& scene, const Object& self, btVector3 direction)
-        : scene(scene), self(self), direction(direction) {}
+        : scene(scene), self(self), direction(direction.normalized()) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
@@ -24,7 +27,8 @@ struct FirstInTheWay : btCollisionWorld::ConvexResultCallback {
         const btVector3 facing =
             normalInWorldSpace ? result.m_hitNormalLocal
                                : result.m_hitCollisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
-        if (facing.dot(direction) >= 0) return m_closestHitFraction;  // behind, or sliding past
+        // Behind it, or grazed in passing, as a wall beside it is on the way down.
+        if (facing.normalized().dot(direction) > -grazing) return m_closestHitFraction;
         if (result.m_hitFraction < m_closestHitFraction) {
             m_closestHitFraction = result.m_hitFraction;
             normal = facing.normalized();
@@ -77,43 +81,47 @@ void CharacterController::move(Vec3 motion) {
     const bool climbing = grounded_ && glm::length(along) > 1e-6f;
     const float rise = std::max(motion.y, 0.0f);
     const float fall = std::max(-motion.y, 0.0f);
-    Vec3 at = start;
+    // Where the capsule ends up, and whether on walkable ground; `climb` first lifts it by a step's height, so
+    // that a step in the way is passed over.
+    const auto attempt = [&](bool climb) -> std::pair<Vec3, bool> {
+        Vec3 at = start;
+        const float up = (climb ? stepOffset : 0) + rise;
+        const std::optional<Blocked> ceiling = cast(at, {0, up, 0});
+        const float raised = ceiling ? ceiling->distance : up;
+        at.y += raised;
 
-    // Up by a step's height, so that a step in the way is passed over.
-    const float up = (climbing ? stepOffset : 0) + rise;
-    const std::optional<Blocked> ceiling = cast(at, {0, up, 0});
-    const float raised = ceiling ? ceiling->distance : up;
-    at.y += raised;
-
-    // Along, sliding on what is in the way; steep ground counts as a wall.
-    Vec3 remaining = along;
-    for (int attempt = 0; attempt < 4 && glm::length(remaining) > 1e-6f; ++attempt) {
-        const std::optional<Blocked> wall = cast(at, remaining);
-        if (!wall) {
-            at += remaining;
-            break;
+        // Along, sliding on what is in the way; steep ground counts as a wall.
+        Vec3 remaining = along;
+        for (int tries = 0; tries < 4 && glm::length(remaining) > 1e-6f; ++tries) {
+            const std::optional<Blocked> wall = cast(at, remaining);
+            if (!wall) {
+                at += remaining;
+                break;
+            }
+            const float length = glm::length(remaining);
+            const Vec3 direction = remaining / length;
+            at += direction * wall->distance;
+            const Vec3 normal = wall->normal.y >= walkable ? wall->normal : unitOrZero(flat(wall->normal));
+            if (normal == Vec3{}) break;
+            remaining = direction * (length - wall->distance);
+            remaining -= normal * glm::dot(remaining, normal);
         }
-        const float length = glm::length(remaining);
-        const Vec3 direction = remaining / length;
-        at += direction * wall->distance;
-        const Vec3 normal = wall->normal.y >= walkable ? wall->normal : unitOrZero(flat(wall->normal));
-        if (normal == Vec3{}) break;
-        remaining = direction * (length - wall->distance);
-        remaining -= normal * glm::dot(remaining, normal);
-    }
 
-    // Down again by the step, by the fall, and while on the ground by a step more, to follow it downhill.
-    const float stepped = std::max(raised - rise, 0.0f);
-    const float snap = grounded_ && motion.y <= 0 ? stepOffset : 0;
-    const float down = stepped + fall + snap;
-    const std::optional<Blocked> ground = cast(at, {0, -down, 0});
-    if (ground) {
-        at.y -= ground->distance;
-        grounded_ = ground->normal.y >= walkable;
-    } else {
+        // Down again by the step, by the fall, and while on the ground by a step more, to follow it downhill.
+        const float stepped = std::max(raised - rise, 0.0f);
+        const float snap = grounded_ && motion.y <= 0 ? stepOffset : 0;
+        const float down = stepped + fall + snap;
+        if (const std::optional<Blocked> ground = cast(at, {0, -down, 0})) {
+            at.y -= ground->distance;
+            return {at, ground->normal.y >= walkable};
+        }
         at.y -= down - snap;
-        grounded_ = false;
-    }
+        return {at, false};
+    };
+    auto [at, onGround] = attempt(climbing);
+    // A climb that ends on the edge of something too high is no climb.
+    if (climbing && !onGround) std::tie(at, onGround) = attempt(false);
+    grounded_ = onGround;
 
     body.setPosition(at);
     scene.follow(*piece_);

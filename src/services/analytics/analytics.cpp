@@ -1,8 +1,12 @@
 #include "services/analytics/analytics.h"
 
+#include "services/analytics/services_manager.h"
+
 namespace vx::analytics {
 
-// The services manager and its module come with the start-up services; until then every event is dropped.
-void LogEvent(std::string_view /*name*/) {}
+void LogEvent(std::string_view name) {
+    const Ref<QIRO_FirebaseManager> manager = QIRO_FirebaseManager::Instance;
+    if (manager && manager->analyticsModule) manager->analyticsModule->LogEvent(name);
+}
 
 }  // namespace vx::analytics

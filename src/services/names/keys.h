@@ -34,6 +34,7 @@ inline constexpr std::string_view dailyRewardCanvas = "DailyRewardCanvas";
 
 // Services
 inline constexpr std::string_view firstLaunchDate = "FirstLaunchDate";
+inline constexpr std::string_view firstUser = "FirstUser";  ///< launches that reached the end of the ad set-up
 
 // Second campaign
 inline constexpr std::string_view levelComplete1 = "level_complete1";

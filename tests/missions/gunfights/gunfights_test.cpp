@@ -14,7 +14,7 @@
 namespace vx {
 namespace {
 
-class GunfightTest : public MissionTest {
+class GunfightTest : public StagedMissionTest {
 protected:
     /// Mission 5 or 9 with its rooftop rifles; the first criminal is the one to shoot first.
     template <class Work>

@@ -23,7 +23,7 @@
 namespace vx {
 
 /// The scope button without the HUD it drives: the scripts only read its state.
-class QuietZoom : public MyZoomScript {
+class ReadOnlyZoom : public MyZoomScript {
     void created() override {}
     void start() override {}
     void frame() override {}
@@ -32,7 +32,7 @@ class QuietZoom : public MyZoomScript {
 /// A mission scene as small as the scripts allow: "GameManager" with the mission controller and the counter, the
 /// alarm on "Levels", "Characters" and "Paths Run" that keep their indices, the rifle and the scope, and people with
 /// animators and hit points. Each person's path follower is an inactive child of "Paths Run" at the same index.
-class MissionTest : public WorldTest {
+class StagedMissionTest : public WorldTest {
 protected:
     /// Builds the scene of mission `number` (from 1); call before adding the mission's script.
     void stage(int number) {
@@ -70,7 +70,7 @@ protected:
         Gun& gun = rifle.add<Gun>();
         gun.setEnabled(false);
         Gun::instance = &gun;
-        MyZoomScript& zoom = world.create("Zoom").add<QuietZoom>();
+        MyZoomScript& zoom = world.create("Zoom").add<ReadOnlyZoom>();
         zoom.Gun = &rifle;
         MyZoomScript::instance = &zoom;
 

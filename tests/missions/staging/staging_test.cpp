@@ -13,7 +13,7 @@
 namespace vx {
 namespace {
 
-class StagingTest : public MissionTest {
+class StagingTest : public StagedMissionTest {
 protected:
     Object& prop(std::string_view name, bool shown = false) {
         Object& object = world.create(name);

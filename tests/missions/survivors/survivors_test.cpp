@@ -8,7 +8,7 @@
 namespace vx {
 namespace {
 
-class SurvivorTest : public MissionTest {
+class SurvivorTest : public StagedMissionTest {
 protected:
     void shoot(const Ref<Object>& body) {
         const int before = counter().TotalEnemies;

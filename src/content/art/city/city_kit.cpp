@@ -52,8 +52,8 @@ void addBuilding(MeshBuilder& m, const BuildingSpec& spec) {
         const float z1 = -z0 * 0.8f;
         for (const float dx : {-0.8f, 0.8f})
             m.beam({x1 + dx, s.y, z1}, {x1 + dx, s.y + 1.4f, z1}, {0.12f, 0.12f}, metal);
-        m.tube({x1, s.y + 1.4f, z1}, {x1, s.y + 3.4f, z1}, 1.1f, 1.1f, Paint{palette::brown.shaded(1.2f)}, 10);
-        m.tube({x1, s.y + 3.4f, z1}, {x1, s.y + 3.9f, z1}, 1.15f, 0.1f, Paint{palette::charcoal}, 10, Shading::Flat);
+        m.tube({x1, s.y + 1.4f, z1}, {x1, s.y + 3.4f, z1}, 1.1f, 1.1f, Paint{palette::brown.shaded(1.2f)}, 8);
+        m.tube({x1, s.y + 3.4f, z1}, {x1, s.y + 3.9f, z1}, 1.15f, 0.1f, Paint{palette::charcoal}, 8, Shading::Flat);
     }
     for (int vent = 0; vent < 2; ++vent) {
         const float x = (pick(spec.seed, 10 + vent) - 0.5f) * (s.x - 3);

@@ -16,7 +16,7 @@ enum class Hat : std::uint8_t { None, Cap, Fedora, Beanie, Helmet, PoliceCap };
 enum class Top : std::uint8_t { Suit, Jacket, Coat, Shirt, TShirt, Hoodie, Dress, Police, Prisoner, Guard };
 enum class Bottom : std::uint8_t { Trousers, Jeans, Skirt, Shorts };
 enum class Eyewear : std::uint8_t { None, Glasses, Sunglasses };
-enum class Prop : std::uint8_t { None, Briefcase, Bag, Phone, Pistol, Rifle, CashBag, Umbrella };
+enum class Prop : std::uint8_t { None, Briefcase, Bag, Phone, Pistol, Rifle, CashBag, Umbrella, Laptop };
 
 /// Skin tones from light to dark.
 inline constexpr std::array<Color, 6> skinTones{rgb(0xf3d2b6), rgb(0xe6b892), rgb(0xd09a6e),

@@ -35,17 +35,35 @@ enum class PoseName {
     Crouch,
     Nervous,
     FallDead,
+    CrouchWalk,
+    RifleRun,
+    Stagger,
+    Pick,
+    EnterCar,
+    CloseLaptop,
+    RifleReady,
+    Detonate,
+    Pray,
+    Kneel,
+    Climb,
+    CarryJog,
+    DrawPistol,
+    FallForward,
     Count
 };
 
 /// The key poses and cycles that the animation clips are made from. Cycles loop with their first key repeated at the
-/// end, and take the left leg forward first; the feet of the walk and run match a stride of `stride` metres.
+/// end, and take the left leg forward first; the feet of the cycles that move cover `stride` metres a pass, so that
+/// the walk goes at 1.4 m/s and the run at 4.5 m/s when played at their own pace.
 struct PoseClip {
     PoseName name;
     std::string_view label;  ///< matches the animator's state name
     float seconds;           ///< one pass
     bool loops;
-    float stride;  ///< metres covered in one pass, for cycles that move; the walk is 1.4 m/s
+    float stride;  ///< metres covered in one pass, for cycles that move
+
+    /// Metres a second at the clip's own pace.
+    float groundSpeed() const { return stride / seconds; }
     std::vector<Keyframe> keys;
 };
 

@@ -52,6 +52,14 @@ MeshPtr propMesh(Prop prop) {
             m.beam({0, 0.03f, 0}, {0, 0.03f, 0.09f}, {0.02f, 0.02f}, Paint{palette::brown, Surface::Gloss});
             m.tube({0, -0.15f, 0}, {0, -0.72f, 0}, 0.04f, 0.012f, Paint{palette::navy}, 8, Shading::Flat);
             break;
+        case Prop::Laptop: {
+            // Carried closed by its edge, the lid towards the body: silver shell, a dark hinge, a glowing logo.
+            const Paint shell{palette::silver, Surface::Metal};
+            m.bevelledBox({0, -0.13f, 0.02f}, {0.024f, 0.24f, 0.33f}, 0.006f, shell);
+            m.box({0, -0.012f, 0.02f}, {0.026f, 0.012f, 0.3f}, Paint{palette::charcoal});
+            m.box({-0.0125f, -0.13f, 0.02f}, {0.002f, 0.04f, 0.04f}, Paint{palette::paper, Surface::Glow});
+            break;
+        }
     }
     return m.build();
 }
@@ -68,8 +76,10 @@ Part propModel(Prop prop) {
         if (!slot) slot = propMesh(prop);
         mesh = slot;
     }
-    // Held just below the knuckles.
-    return {std::string(joints::prop), {0, -0.1f, 0}, {}, {{mesh, palette::white}}, {}};
+    // Held just below the knuckles. A pistol's barrel runs on along the forearm, its grip in the palm, so that an arm
+    // held out aims it and a hanging one points it at the ground; a rifle is too long for that, and is carried level.
+    const float tilt = prop == Prop::Pistol ? 90.0f : 0.0f;
+    return {std::string(joints::prop), {0, -0.1f, 0}, {tilt, 0, 0}, {{mesh, palette::white}}, {}};
 }
 
 }  // namespace vx::art

@@ -1,8 +1,11 @@
 #include "content/art/rifles/rifle.h"
 
 #include <algorithm>
+#include <map>
+#include <mutex>
 
 #include "content/art/palette.h"
+#include "platform/animation/animation.h"
 #include "platform/render/mesh_builder.h"
 
 namespace vx::art {
@@ -330,6 +333,97 @@ Part holdingHands(int rifle, Color skin, Color sleeve) {
     hands.parts.push_back({"RightHand", {0, 0, 0}, {}, {{right.build(), palette::white}}, {}});
     hands.parts.push_back({"LeftHand", {0, bore - 0.035f, forend}, {}, {{left.build(), palette::white}}, {}});
     return hands;
+}
+
+namespace {
+
+using Keys = std::vector<vx::Keyframe<Vec3>>;
+
+/// Keys the root at rest over the whole clip except where `pose` says otherwise.
+ClipPtr makeRifleClip(int rifle, std::string_view name) {
+    const Shape& s = shapeOf(rifle);
+    const Vec3 bolt{0.026f, bore + 0.01f, s.boltZ};
+    const Vec3 magazine{0, 0.02f, s.magazineZ};
+    const bool turnsBolt = rifle == 0 || rifle == 1 || rifle == 4;  // the others have a charging handle
+    const float travel = turnsBolt ? 0.085f : 0.06f;
+    std::shared_ptr<Clip> clip;
+    if (name == rifle_clips::idle) {
+        clip = std::make_shared<Clip>(std::string(name), 4s, Wrap::Loop);
+        clip->position("",
+                       {{0, {}}, {1, {0.002f, 0.003f, 0}}, {2, {0, 0.001f, 0}}, {3, {-0.002f, 0.003f, 0}}, {4, {}}});
+        clip->rotation("", {{0, {}}, {1, {-0.4f, 0.3f, 0}}, {2, {0, 0, 0.3f}}, {3, {-0.3f, -0.3f, 0}}, {4, {}}});
+    } else if (name == rifle_clips::bolt) {
+        // Lift, draw back, push home, lock down; the case leaves as the bolt comes back.
+        clip = std::make_shared<Clip>(std::string(name), 0.9s);
+        const Vec3 back = bolt + Vec3{0, 0, -travel};
+        clip->position(std::string(rifle_parts::bolt),
+                       {{0, bolt}, {0.15f, bolt}, {0.35f, back}, {0.55f, bolt}, {0.9f, bolt}});
+        const float lift = turnsBolt ? 65.0f : 0.0f;
+        clip->rotation(std::string(rifle_parts::bolt),
+                       {{0, {}}, {0.15f, {0, 0, lift}}, {0.55f, {0, 0, lift}}, {0.7f, {}}, {0.9f, {}}});
+        clip->position("", {{0, {}}, {0.2f, {-0.03f, 0.02f, -0.02f}}, {0.7f, {-0.03f, 0.02f, -0.02f}}, {0.9f, {}}});
+        clip->rotation("", {{0, {}}, {0.2f, {-4, -6, -12}}, {0.7f, {-4, -6, -12}}, {0.9f, {}}});
+        clip->event(0.35s, std::string(rifle_clips::eject));
+    } else if (name == rifle_clips::reload) {
+        // The rifle tips to show its belly; the old magazine drops out, a new one goes in and is slapped home.
+        clip = std::make_shared<Clip>(std::string(name), 2.2s);
+        const Vec3 out = magazine + Vec3{0, -0.3f, 0.04f};
+        clip->position(std::string(rifle_parts::magazine), {{0, magazine},
+                                                            {0.35f, magazine},
+                                                            {0.7f, out},
+                                                            {1.2f, out},
+                                                            {1.6f, magazine + Vec3{0, -0.02f, 0}},
+                                                            {1.75f, magazine},
+                                                            {2.2f, magazine}});
+        clip->rotation(std::string(rifle_parts::magazine),
+                       {{0, {}}, {0.35f, {}}, {0.7f, {20, 0, 0}}, {1.2f, {-10, 0, 0}}, {1.6f, {}}, {2.2f, {}}});
+        clip->position("", {{0, {}}, {0.35f, {-0.02f, 0.05f, -0.03f}}, {1.9f, {-0.02f, 0.05f, -0.03f}}, {2.2f, {}}});
+        clip->rotation("",
+                       {{0, {}}, {0.35f, {-10, -8, 28}}, {1.75f, {-10, -8, 28}}, {1.85f, {-8, -8, 24}}, {2.2f, {}}});
+    } else if (name == rifle_clips::raise) {
+        clip = std::make_shared<Clip>(std::string(name), 0.8s);
+        clip->position("", {{0, {0.05f, -0.35f, -0.1f}}, {0.8f, {}}});
+        clip->rotation("", {{0, {35, -10, 20}}, {0.8f, {}}});
+    } else if (name == rifle_clips::recoil) {
+        clip = std::make_shared<Clip>(std::string(name), 0.35s);
+        clip->position("", {{0, {}}, {0.04f, {0, 0.01f, -0.07f}}, {0.35f, {}}});
+        clip->rotation("", {{0, {}}, {0.04f, {-7, 1, 0}}, {0.35f, {}}});
+    } else {
+        throw std::invalid_argument(fmt::format("a rifle has no clip \"{}\"", name));
+    }
+    // Every clip keys the moving parts too, so that a cross-fade never leaves the bolt back or the magazine out.
+    const bool keysBolt = name == rifle_clips::bolt;
+    const bool keysMagazine = name == rifle_clips::reload;
+    const float end = clip->length();
+    if (!keysBolt) {
+        clip->position(std::string(rifle_parts::bolt), {{0, bolt}, {end, bolt}});
+        clip->rotation(std::string(rifle_parts::bolt), {{0, {}}, {end, {}}});
+    }
+    if (!keysMagazine) {
+        clip->position(std::string(rifle_parts::magazine), {{0, magazine}, {end, magazine}});
+        clip->rotation(std::string(rifle_parts::magazine), {{0, {}}, {end, {}}});
+    }
+    return clip;
+}
+
+}  // namespace
+
+ClipPtr rifleClip(int rifle, std::string_view name) {
+    static std::mutex guard;
+    static std::map<std::pair<int, std::string>, ClipPtr, std::less<>> clips;
+    rifle = std::clamp(rifle, 0, rifleCount - 1);
+    const std::lock_guard lock(guard);
+    ClipPtr& slot = clips[{rifle, std::string(name)}];
+    if (!slot) slot = makeRifleClip(rifle, name);
+    return slot;
+}
+
+void addRifleAnimation(Object& rifleRoot, int rifle) {
+    Animation& animation = rifleRoot.add<Animation>();
+    for (const std::string_view name :
+         {rifle_clips::idle, rifle_clips::bolt, rifle_clips::reload, rifle_clips::raise, rifle_clips::recoil}) {
+        animation.add(rifleClip(rifle, name));
+    }
 }
 
 }  // namespace vx::art

@@ -40,3 +40,29 @@ Part magazineModel(int rifle, int level, int ammunition);
 Part holdingHands(int rifle, Color skin, Color sleeve);
 
 }  // namespace vx::art
+
+namespace vx {
+class Clip;
+class Object;
+}  // namespace vx
+
+namespace vx::art {
+
+/// The clips of a rifle model, by the names the game plays them by. Each keys the model's root (which should sit at
+/// its holder's origin) and the parts it moves, so that any one cross-fades into any other.
+namespace rifle_clips {
+inline constexpr std::string_view idle = "Idle";      ///< a slow sway of the held rifle; loops, and plays first
+inline constexpr std::string_view bolt = "Bolt";      ///< the bolt handle up, back, forward and down; raises "Eject"
+inline constexpr std::string_view reload = "Reload";  ///< the magazine drops out and a full one goes in
+inline constexpr std::string_view raise = "StartGunAnimation";  ///< the rifle comes up into view
+inline constexpr std::string_view recoil = "Recoil";            ///< the kick of a shot
+/// The event in the bolt's clip when the spent case leaves the action.
+inline constexpr std::string_view eject = "Eject";
+}  // namespace rifle_clips
+
+std::shared_ptr<const Clip> rifleClip(int rifle, std::string_view name);
+
+/// Gives a spawned rifle model its `Animation` with every clip of `rifle_clips`.
+void addRifleAnimation(Object& rifleRoot, int rifle);
+
+}  // namespace vx::art

@@ -1,0 +1,363 @@
+#include "playtest/playthrough.h"
+
+#include <cmath>
+#include <cstdio>
+#include <ostream>
+
+#include "app/game.h"
+#include "core/rifle/fps_input_controller.h"
+#include "core/rifle/gun.h"
+#include "core/rifle/my_zoom_script.h"
+#include "platform/base/faults.h"
+#include "platform/kits/touch/look_area.h"
+#include "platform/physics/collider.h"
+#include "platform/render/camera.h"
+#include "platform/render/display.h"
+#include "platform/render/graphics_device.h"
+#include "platform/render/png.h"
+#include "platform/render/renderer.h"
+#include "platform/scene/time.h"
+#include "platform/storage/preferences.h"
+#include "platform/ui/ui.h"
+
+namespace vx::playtest {
+
+using Kind = Command::Kind;
+
+constexpr Seconds sceneLoadLimit = 20s;  ///< of game frames; the heaviest scene builds in well under a second
+constexpr Seconds handLimit = 30s;       ///< the longest drag takes a second or two
+constexpr Seconds rifleLimit = 30s;      ///< from a shot, the bolt and a reload, or from the intro to the rifle
+constexpr int aimDrags = 12;             ///< drags to bring the crosshair on, the first to learn how the view turns
+constexpr float aimTolerance = 0.004f;   ///< of the screen's height: a head at full zoom is ten times as large
+constexpr float trialDrag = 24;          ///< pixels
+
+/// The nearest collider on an active object of this name or tag, as seen from `eye`.
+Ref<Collider> nearestCollider(World& world, std::string_view nameOrTag, Vec3 eye) {
+    std::vector<Ref<Object>> candidates = world.allNamed(nameOrTag);
+    for (const Ref<Object>& tagged : world.allWithTag(nameOrTag)) candidates.push_back(tagged);
+    Ref<Collider> nearest;
+    float best = 0;
+    for (const Ref<Object>& object : candidates) {
+        const Ref<Collider> collider = object->find<Collider>();
+        if (!collider || !collider->live()) continue;
+        const float distance = glm::length(collider->bounds().centre() - eye);
+        if (!nearest || distance < best) {
+            nearest = collider;
+            best = distance;
+        }
+    }
+    return nearest;
+}
+
+/// Drawing without a window, for `shot` and `--shots`: a hidden window of the display's size.
+class Playthrough::Pictures {
+public:
+    explicit Pictures(World& world)
+        : device_(WindowOptions{.size = world.service<Display>().size(), .hidden = true}), renderer_(device_) {}
+
+    Image take(World& world) {
+        renderer_.draw(world, world.service<Ui>().drawList());
+        Image picture = device_.readPixels();
+        device_.swap();
+        return picture;
+    }
+
+private:
+    GraphicsDevice device_;
+    Renderer renderer_;
+};
+
+std::vector<Kind> Playthrough::commands() {
+    return {Kind::Set, Kind::Load, Kind::Wait, Kind::Tap,    Kind::Key,
+            Kind::Aim, Kind::Fire, Kind::Get,  Kind::Screen, Kind::Shot};
+}
+
+Playthrough::Playthrough(const Options& options, std::ostream& out)
+    : options_(options), out_(out), world_(options.seed), hand_(world_, options.seed), faultsBefore_(faults::count()) {
+    // Without a folder the save and the settings stay in memory, and no one's real save is touched.
+    if (options_.data) startServices(world_, options_.data);
+}
+
+Playthrough::~Playthrough() = default;
+
+void Playthrough::run(const std::vector<Command>& script) {
+    try {
+        for (const Command& command : script) {
+            current_ = &command;
+            carryOut(command);
+            checkFaults();
+        }
+        current_ = nullptr;
+        if (!started_) startGame("");
+        keyMoment("end");
+        world_.quit();
+        checkFaults();
+    } catch (const Failure&) {
+        pictureOfFailure();
+        throw;
+    }
+}
+
+void Playthrough::carryOut(const Command& command) {
+    if (command.kind != Kind::Set && command.kind != Kind::Load && !started_) startGame("");
+    switch (command.kind) {
+        case Kind::Set: world_.service<Preferences>().set(command.text, command.value); break;
+        case Kind::Load:
+            if (started_) fail("load opens the first scene, so it comes before every command but set");
+            startGame(command.text);
+            break;
+        case Kind::Wait: step(static_cast<int>(std::lround(command.seconds * Time::framesPerSecond))); break;
+        case Kind::Tap: tap(command.text); break;
+        case Kind::Key: {
+            const std::optional<Key> key = keyNamed(command.text);
+            if (!key) fail(fmt::format("the game gives no meaning to the key \"{}\"", command.text));
+            hand_.press(*key);
+            waitForHand(fmt::format("the key {} to be pressed and let go", command.text));
+            break;
+        }
+        case Kind::Aim: aim(command.text); break;
+        case Kind::Fire: fire(); break;
+        case Kind::Get: printValue(command.text); break;
+        case Kind::Screen: printScreen(); break;
+        case Kind::Shot: saveShot(command.text); break;
+        default: fail(fmt::format("{} is not built into this player", commandName(command.kind)));
+    }
+}
+
+void Playthrough::startGame(const std::string& scene) {
+    started_ = true;
+    try {
+        startScenes(world_, scene);
+    } catch (const std::exception& error) {
+        fail(error.what());
+    }
+    if (scene.empty()) return;
+    waitFor(
+        fmt::format("the scene \"{}\" to open", scene), [&] { return world_.sceneName() == scene; }, sceneLoadLimit);
+}
+
+void Playthrough::tap(const std::string& label) {
+    const std::optional<Ui::Found> control = world_.service<Ui>().findControl(label);
+    if (!control) fail(fmt::format("there is no visible control \"{}\"", label));
+    hand_.tap(control->rect.centre());
+    waitForHand(fmt::format("the tap on \"{}\"", label));
+}
+
+void Playthrough::tapControlOn(const Object& object, std::string_view what) {
+    std::optional<Ui::Found> control = world_.service<Ui>().findControl(object.name());
+    if (!control) fail(fmt::format("{} is not on the screen", what));
+    hand_.tap(control->rect.centre());
+    waitForHand(fmt::format("the tap on {}", what));
+}
+
+void Playthrough::aim(const std::string& nameOrTag) {
+    const auto camera = [this]() -> Camera* {
+        if (Gun::instance && Gun::instance->NormalCamera) return Gun::instance->NormalCamera.get();
+        return Camera::main(world_);
+    };
+    if (!camera()) fail("there is no camera to aim with");
+    if (!nearestCollider(world_, nameOrTag, camera()->object().position())) {
+        fail(fmt::format("there is no collider named or tagged \"{}\"", nameOrTag));
+    }
+    if (Gun::instance && !Gun::instance->Zooming && MyZoomScript::instance && MyZoomScript::instance->zoombtn) {
+        tapControlOn(*MyZoomScript::instance->zoombtn, "the scope button");
+        waitFor(
+            "the scope to come in", [] { return Gun::instance && Gun::instance->Zooming; }, 5s);
+    }
+    const std::vector<Ref<LookArea>> areas = world_.all<LookArea>();
+    if (areas.empty()) fail("there is no look area to drag on");
+    std::optional<Ui::Found> area;
+    waitFor(
+        "the look area to be shown",
+        [&] { return (area = world_.service<Ui>().findControl(areas.front()->object().name())).has_value(); }, 2s);
+
+    // Where the object is on the screen now, and how far that is from the crosshair; z is its depth.
+    const auto sight = [&]() -> Vec3 {
+        const Ref<Collider> target = nearestCollider(world_, nameOrTag, camera()->object().position());
+        if (!target) fail(fmt::format("there is no collider named or tagged \"{}\"", nameOrTag));
+        return camera()->worldToScreen(target->bounds().centre());
+    };
+    const auto settle = [&] {
+        // The view may ease into a turn: wait until it stands.
+        Vec3 before = sight();
+        for (int frame = 0; frame < 30; ++frame) {
+            step(1);
+            const Vec3 now = sight();
+            if (glm::length(Vec2(now) - Vec2(before)) < 0.05f) return;
+            before = now;
+        }
+    };
+
+    const float height = world_.service<Display>().size().y;
+    const Vec2 crosshair = camera()->pixelRect().centre();
+    Vec2 gain{0};  ///< how far the object moves on the screen for a pixel of drag, by axis; 0 while unknown
+    for (int attempt = 0; attempt < aimDrags; ++attempt) {
+        const Vec3 before = sight();
+        const Vec2 error = crosshair - Vec2(before);
+        if (before.z > 0 && glm::length(error) <= aimTolerance * height) return;
+
+        Vec2 drag;
+        for (int axis = 0; axis < 2; ++axis) {
+            if (before.z <= 0) {
+                drag[axis] = axis == 0 ? area->rect.size.x * 0.4f : 0;  // behind: turn round
+            } else if (gain[axis] != 0) {
+                drag[axis] = error[axis] / gain[axis];
+            } else {
+                drag[axis] = std::abs(error[axis]) > 0.5f ? trialDrag : 0;
+            }
+        }
+        // A finger stays on the look area, so a long turn takes several drags.
+        drag = glm::clamp(drag, -area->rect.size * 0.4f, area->rect.size * 0.4f);
+        hand_.drag(area->rect.centre() - drag * 0.5f, area->rect.centre() + drag * 0.5f);
+        waitForHand("the drag onto the target");
+        settle();
+
+        const Vec3 after = sight();
+        if (before.z <= 0 || after.z <= 0) continue;
+        for (int axis = 0; axis < 2; ++axis) {
+            const float moved = after[axis] - before[axis];
+            if (std::abs(drag[axis]) >= 1 && std::abs(moved) > 0.01f) gain[axis] = moved / drag[axis];
+        }
+    }
+    const Vec3 last = sight();
+    fail(fmt::format("the crosshair stayed {:.0f} pixels from \"{}\" after {} drags",
+                     glm::length(crosshair - Vec2(last)), nameOrTag, aimDrags));
+}
+
+void Playthrough::fire() {
+    waitFor(
+        "the rifle to be ready",
+        [] {
+            return Gun::instance && Gun::Active && Gun::instance->gunState == GunState::Ready &&
+                   FPSInputController::instance && FPSInputController::instance->ShootButtonFlag &&
+                   FPSInputController::instance->FireButton;
+        },
+        rifleLimit);
+    tapControlOn(*FPSInputController::instance->FireButton, "the fire button");
+}
+
+void Playthrough::printScreen() {
+    out_ << world_.sceneName() << '\n';
+    for (const std::string& text : world_.service<Ui>().visibleTexts()) out_ << text << '\n';
+}
+
+void Playthrough::printValue(const std::string& key) {
+    const Preferences::Values& values = world_.service<Preferences>().values();
+    const auto value = values.find(key);
+    out_ << key << '=';
+    if (value != values.end()) {
+        std::visit(
+            [this](const auto& held) {
+                if constexpr (std::is_same_v<std::decay_t<decltype(held)>, std::string>) {
+                    out_ << '"' << held << '"';
+                } else {
+                    out_ << fmt::format("{}", held);
+                }
+            },
+            value->second);
+    }
+    out_ << '\n';
+}
+
+void Playthrough::waitFor(std::string_view what, const std::function<bool()>& done, Seconds limit) {
+    const auto turns = static_cast<std::int64_t>(std::ceil(limit.count() * Time::framesPerSecond));
+    for (std::int64_t turn = 0; !done() && turn < turns; ++turn) step(1);
+    if (!done()) fail(fmt::format("timed out after {} s waiting for {}", limit.count(), what));
+}
+
+void Playthrough::waitForHand(std::string_view what) {
+    waitFor(
+        what, [this] { return hand_.idle(); }, handLimit);
+}
+
+void Playthrough::monkey(double minutes) {
+    startGame("");
+    const Key keys[] = {Key::Space, Key::Escape, Key::Return, Key::P, Key::R, Key::W, Key::A, Key::S, Key::D};
+    Random choose{options_.seed ^ 0x6d6f6e6bU};
+    const double gameEnd = world_.time().now() + minutes * 60;
+    const double realEnd = world_.time().realNow() + minutes * 60 * 4;
+    try {
+        while (world_.time().now() < gameEnd && world_.time().realNow() < realEnd) {
+            Display& display = world_.service<Display>();
+            const auto anywhere = [&] { return Vec2{choose.between(0, 1), choose.between(0, 1)} * display.size(); };
+            const float roll = choose.between(0, 1);
+            if (roll < 0.70f) {
+                hand_.tap(anywhere());
+            } else if (roll < 0.82f) {
+                hand_.drag(anywhere(), anywhere());
+            } else if (roll < 0.94f) {
+                hand_.press(choose.pick(keys));
+            } else if (roll < 0.97f) {
+                // Away from the game for a moment, as when a call comes in.
+                world_.setFocus(false);
+                runner_.step(choose.below(60) + 1);
+                world_.setFocus(true);
+            } else {
+                // Any shape from 4:3 to 21:9.
+                const float height = choose.between(480, 1080);
+                display.setSize({std::round(height * choose.between(4.0f / 3, 21.0f / 9)), std::round(height)});
+            }
+            waitForHand("the monkey's last action");
+        }
+        keyMoment("end");
+        world_.quit();
+        checkFaults();
+    } catch (const Failure&) {
+        pictureOfFailure();
+        throw;
+    }
+}
+
+void Playthrough::step(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        hand_.beforeFrame();
+        runner_.step();
+        checkFaults();
+        if (world_.sceneName() != sceneSeen_) {
+            sceneSeen_ = world_.sceneName();
+            keyMoment(sceneSeen_);
+        }
+    }
+}
+
+void Playthrough::checkFaults() {
+    if (faults::count() > faultsBefore_) {
+        const int count = faults::count() - faultsBefore_;
+        faultsBefore_ = faults::count();  // told once
+        fail(fmt::format("{} handler error{}, the last {}", count, count == 1 ? "" : "s", faults::latest()));
+    }
+}
+
+void Playthrough::fail(std::string_view what) {
+    const std::string line = current_ ? fmt::format(", line {} ({})", current_->line, commandName(current_->kind)) : "";
+    throw Failure(fmt::format("frame {}{}: {}", world_.time().frame(), line, what));
+}
+
+void Playthrough::saveShot(const std::filesystem::path& file) {
+    try {
+        if (!pictures_) pictures_ = std::make_unique<Pictures>(world_);
+        savePng(pictures_->take(world_), file);
+    } catch (const std::exception& error) {
+        fail(fmt::format("no picture: {}", error.what()));
+    }
+}
+
+void Playthrough::pictureOfFailure() {
+    try {
+        keyMoment("failure");
+    } catch (const Failure& error) {
+        fmt::print(stderr, "playtest: {}\n", error.what());  // the failure that brought us here matters more
+    }
+}
+
+void Playthrough::keyMoment(std::string_view moment) {
+    if (!options_.shots) return;
+    std::error_code ignored;
+    std::filesystem::create_directories(*options_.shots, ignored);
+    std::string name = fmt::format("{:03}-frame{}-{}.png", ++shotsTaken_, world_.time().frame(), moment);
+    std::ranges::replace_if(
+        name, [](char c) { return c == ' ' || c == '/'; }, '_');
+    saveShot(*options_.shots / name);
+}
+
+}  // namespace vx::playtest

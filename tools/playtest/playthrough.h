@@ -1,0 +1,92 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <iosfwd>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/desktop/headless_runner.h"
+#include "platform/scene/world.h"
+#include "playtest/hand.h"
+#include "playtest/script.h"
+
+namespace vx::playtest {
+
+/// A run that went wrong: a wrong outcome, a handler error or a time-out. The message names the frame and what the
+/// player waited for.
+class Failure : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// One run of the real game without a window, played through touches and keys. One process is one run: the game's
+/// statics are never reset, so a second run in the same process is not a fresh game.
+class Playthrough {
+public:
+    struct Options {
+        std::uint64_t seed = 1;                      ///< random numbers, and the player's timing
+        std::optional<std::filesystem::path> data;   ///< the save and settings; none keeps them in memory
+        std::optional<std::filesystem::path> shots;  ///< draw, and save pictures of the key moments here
+    };
+
+    /// The commands that this build can carry out.
+    static std::vector<Command::Kind> commands();
+
+    /// Starts the save and the settings in `data`, if given; the first scene waits for the first command that is not
+    /// `set`.
+    Playthrough(const Options& options, std::ostream& out);
+    ~Playthrough();
+
+    /// Carries out `script`, then closes the game as a player would. Throws `Failure`.
+    void run(const std::vector<Command>& script);
+    /// From the splash, random touches, drags, keys, focus changes and resizes for `minutes` of game time, or four
+    /// times that in real time while the game stands still. Throws `Failure` on a handler error.
+    void monkey(double minutes);
+
+    World& world() { return world_; }
+
+private:
+    class Pictures;
+
+    void carryOut(const Command& command);
+    void startGame(const std::string& scene);
+    void tap(const std::string& label);
+    /// Scopes in if the rifle can, then drags on the look area until the crosshair lies on the nearest collider of
+    /// an object with this name or tag.
+    void aim(const std::string& nameOrTag);
+    /// Waits for the rifle to be ready, then taps the fire button.
+    void fire();
+    /// Taps the visible control on `object`, or fails naming `what`.
+    void tapControlOn(const Object& object, std::string_view what);
+    void printScreen();
+    void printValue(const std::string& key);
+    /// Steps until `done` holds; a failure naming `what` if `limit` of real time passes first.
+    void waitFor(std::string_view what, const std::function<bool()>& done, Seconds limit);
+    void waitForHand(std::string_view what);
+    void step(int frames);
+    /// A failure if any handler has failed since the run began.
+    void checkFaults();
+    [[noreturn]] void fail(std::string_view what);
+    void saveShot(const std::filesystem::path& file);
+    /// A picture for `--shots`, named after the moment.
+    void keyMoment(std::string_view moment);
+    void pictureOfFailure();
+
+    Options options_;
+    std::ostream& out_;
+    World world_;
+    HeadlessRunner runner_{world_};
+    Hand hand_;
+    std::unique_ptr<Pictures> pictures_;  ///< made on the first picture asked for
+    bool started_ = false;
+    std::string sceneSeen_;
+    int faultsBefore_;
+    int shotsTaken_ = 0;
+    const Command* current_ = nullptr;
+};
+
+}  // namespace vx::playtest
