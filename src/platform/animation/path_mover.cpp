@@ -8,6 +8,8 @@ void PathMover::created() {
 }
 
 void PathMover::animate() {
+    // A person who has died leaves the path with nothing to move; it stands idle until it goes with its mission.
+    if (!mover) return;
     SplinePath& along = *path;
     Object& moved = *mover;
     const float total = along.length();

@@ -43,6 +43,13 @@ inline constexpr std::string_view mission28 = "Level_28(Clone)";
 inline constexpr std::string_view limousine = "Limo Car";
 inline constexpr std::string_view sportBike = "SportBike";
 inline constexpr std::string_view oldMan = "Old man Level 10";
+inline constexpr std::string_view mission17 = "Level_17(Clone)";
+inline constexpr std::string_view stopBossPoint = "Stop Boss Point";    ///< where the boss of mission 29 waits
+inline constexpr std::string_view stopBossPoint1 = "Stop Boss Point1";  ///< where he gives himself up
+inline constexpr std::string_view stopCube = "Stop Cube";               ///< the meeting point of mission 26
+inline constexpr std::string_view parkourRun = "Run";                   ///< sets the parkour runners going
+inline constexpr std::string_view fifthWalker = "5Ch";                  ///< walks with the target of mission 33
+inline constexpr std::string_view stairsShooter = "GreyShirt(Clone)";   ///< freezes once mission 34's stairs man dies
 
 // Menus
 

@@ -21,6 +21,7 @@ inline constexpr std::string_view bullet = "Bullet";
 inline constexpr std::string_view gunUsed = "gun_used";
 inline constexpr std::string_view gunUsed2 = "gun_used2";
 inline constexpr std::string_view scope = "HalvikScope";
+inline constexpr std::string_view playerCube2 = "PlayerCube2";  ///< a second aim point, for gunmen on the other side
 
 // Menus
 inline constexpr std::string_view missionText = "mission_text";
