@@ -10,9 +10,9 @@ class AS_rotation;
 /// and is gone 15 units short, where the dust of the hit takes over.
 class PreBulletEffect : public Component {
 public:
-    Ref<Object> muzzle;      ///< the aim marker
+    Ref<Object> muzzle;  ///< the aim marker
     Ref<Object> MuzzleFlash;
-    Ref<Object> Bullet;      ///< the model in flight
+    Ref<Object> Bullet;  ///< the model in flight
     float smoothSpeed = 2;
     int a = 0;
     bool flying = false;

@@ -1,19 +1,20 @@
+#include "content/scenes/mission/mission_scene.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
 
 #include <gtest/gtest.h>
 
-#include "content/scenes/mission/mission_scene.h"
 #include "core/mission/game_stat.h"
 #include "core/rifle/gun.h"
 #include "platform/audio/audio.h"
+#include "platform/input/input.h"
 #include "platform/render/display.h"
 #include "platform/render/graphics_device.h"
 #include "platform/render/png.h"
 #include "platform/render/renderer.h"
 #include "platform/storage/preferences.h"
-#include "platform/input/input.h"
 #include "platform/ui/ui.h"
 #include "services/names/keys.h"
 #include "support/world_test.h"

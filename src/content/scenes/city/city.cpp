@@ -5,12 +5,12 @@
 
 #include "content/art/city/city_kit.h"
 #include "content/art/palette.h"
-#include "platform/render/mesh_builder.h"
 #include "platform/physics/collider.h"
+#include "platform/render/mesh_builder.h"
 #include "platform/render/mesh_renderer.h"
-#include "services/names/tags.h"
 #include "platform/render/particle_emitter.h"
 #include "platform/scene/world.h"
+#include "services/names/tags.h"
 
 namespace vx::city {
 

@@ -50,10 +50,24 @@ ParticleEmitter& spray(Object& object, ParticleEmitter::Settings settings) {
 
 /// A flash at a muzzle: a glowing burst that is over in a blink.
 void muzzleFlash(Object& at) {
-    spray(at, {.burst = 18, .duration = 0.05f, .lifetime = {0.05f, 0.12f}, .speed = {2, 6}, .spread = 18,
-               .startColour = rgb(0xffd27a), .endColour = rgb(0xff6a10, 0), .size = {0.12f, 0.02f}, .glows = true});
-    spray(at, {.burst = 10, .duration = 0.1f, .lifetime = {0.6f, 1.2f}, .speed = {0.4f, 1.2f}, .spread = 30,
-               .drag = 1.5f, .startColour = rgb(0xbfb8ae, 0.45f), .endColour = rgb(0xd8d4cc, 0), .size = {0.05f, 0.4f}});
+    spray(at, {.burst = 18,
+               .duration = 0.05f,
+               .lifetime = {0.05f, 0.12f},
+               .speed = {2, 6},
+               .spread = 18,
+               .startColour = rgb(0xffd27a),
+               .endColour = rgb(0xff6a10, 0),
+               .size = {0.12f, 0.02f},
+               .glows = true});
+    spray(at, {.burst = 10,
+               .duration = 0.1f,
+               .lifetime = {0.6f, 1.2f},
+               .speed = {0.4f, 1.2f},
+               .spread = 30,
+               .drag = 1.5f,
+               .startColour = rgb(0xbfb8ae, 0.45f),
+               .endColour = rgb(0xd8d4cc, 0),
+               .size = {0.05f, 0.4f}});
 }
 
 /// The presentation that the bullet plays 1.5 s into its flight: the follow camera swings round the halted bullet,
@@ -90,8 +104,13 @@ Template bulletCamera() {
                 body.add<AS_rotation>().Speed = {0, 0, 14};
                 body.addChild("Bullet Tip").add<MeshRenderer>(tip()).castsShadows = false;
                 Object& haze = body.addChild("Heat");
-                spray(haze, {.rate = 40, .lifetime = {0.1f, 0.2f}, .speed = {0, 0.02f}, .spread = 180,
-                             .startColour = rgb(0xfff0d0, 0.25f), .endColour = rgb(0xffffff, 0), .size = {0.02f, 0.05f},
+                spray(haze, {.rate = 40,
+                             .lifetime = {0.1f, 0.2f},
+                             .speed = {0, 0.02f},
+                             .spread = 180,
+                             .startColour = rgb(0xfff0d0, 0.25f),
+                             .endColour = rgb(0xffffff, 0),
+                             .size = {0.02f, 0.05f},
                              .glows = true});
 
                 Object& trailObject = root.addChild("Trail");
@@ -109,9 +128,16 @@ Template bulletCamera() {
                 flight.BulletToBeShown = glint;
 
                 Object& arrival = root.addChild("Arrival");
-                spray(arrival, {.burst = 40, .duration = 0.1f, .lifetime = {0.3f, 0.9f}, .speed = {0.5f, 2.5f},
-                                .spread = 80, .gravity = {0, -3, 0}, .drag = 1, .startColour = rgb(0xb0a898, 0.7f),
-                                .endColour = rgb(0xc8c0b0, 0), .size = {0.03f, 0.25f}});
+                spray(arrival, {.burst = 40,
+                                .duration = 0.1f,
+                                .lifetime = {0.3f, 0.9f},
+                                .speed = {0.5f, 2.5f},
+                                .spread = 80,
+                                .gravity = {0, -3, 0},
+                                .drag = 1,
+                                .startColour = rgb(0xb0a898, 0.7f),
+                                .endColour = rgb(0xc8c0b0, 0),
+                                .size = {0.03f, 0.25f}});
                 arrival.setActive(false);
 
                 Object& follow = root.addChild("Follow Camera", {-0.75f, 0.9f, 2.3f});

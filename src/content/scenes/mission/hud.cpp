@@ -26,8 +26,8 @@ void buildTopBar(Hud& hud, Object& canvas) {
 
     RectTransform& coinIcon = element(bar.object(), "Coin", {1, 0.5f}, {-236, 0}, {34, 34});
     picture(coinIcon, icons::texture(icons::Icon::Coin));
-    hud.coins = &caption(element(bar.object(), "Coins", {1, 0.5f}, {-24, 0}, {200, 40}), "COINS :: 0", 26,
-                         Align::Right, theme::text);
+    hud.coins = &caption(element(bar.object(), "Coins", {1, 0.5f}, {-24, 0}, {200, 40}), "COINS :: 0", 26, Align::Right,
+                         theme::text);
     RectTransform& bulletIcon = element(bar.object(), "Ammo Icon", {1, 0.5f}, {-346, 0}, {26, 34});
     picture(bulletIcon, icons::texture(icons::Icon::Bullet));
     hud.ammo = &caption(element(bar.object(), "Ammo", {1, 0.5f}, {-270, 0}, {70, 40}), "1 / 2", 26, Align::Left);
@@ -41,8 +41,8 @@ void buildTopBar(Hud& hud, Object& canvas) {
 void buildMagazine(Hud& hud, Object& canvas) {
     RectTransform& row = element(canvas, "Magazine", bottomLeft, {28, -26}, {6 * 30.0f, 54});
     for (int i = 0; i < 6; ++i) {
-        RectTransform& round = element(row.object(), fmt::format("Round {}", i), {0, 0.5f}, {static_cast<float>(i) * 30, 0},
-                                       {26, 52});
+        RectTransform& round =
+            element(row.object(), fmt::format("Round {}", i), {0, 0.5f}, {static_cast<float>(i) * 30, 0}, {26, 52});
         picture(round, icons::texture(icons::Icon::Bullet), theme::amber);
         round.object().setActive(false);
         hud.magazine.emplace_back(round.object());
@@ -58,8 +58,8 @@ void buildScope(Hud& hud, Object& canvas) {
     picture(window, hud_art::scopeMask(), rgb(0xffffff)).preserveAspect = false;
     RectTransform& range = element(scope.object(), "Range", centre, {210, 190}, {220, 44});
     caption(element(range.object(), "Label", centre, {}, {220, 44}), "10 ft", 30, Align::Left, rgb(0xe8e8e8));
-    for (const auto& [name, anchor, pivotX] : {std::tuple{"Left Bar", Vec2{0, 0.5f}, 0.0f},
-                                               std::tuple{"Right Bar", Vec2{1, 0.5f}, 1.0f}}) {
+    for (const auto& [name, anchor, pivotX] :
+         {std::tuple{"Left Bar", Vec2{0, 0.5f}, 0.0f}, std::tuple{"Right Bar", Vec2{1, 0.5f}, 1.0f}}) {
         RectTransform& side = addElement(scope.object(), name);
         side.anchorMin = {anchor.x, 0};
         side.anchorMax = {anchor.x, 1};

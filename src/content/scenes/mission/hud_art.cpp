@@ -85,7 +85,8 @@ const TexturePtr& cracks() {
                 }
                 art.stroke(crack, 2.2f, glass);
             }
-            for (int ring = 1; ring <= 2; ++ring) art.stroke(Path{}.circle(hit, 22.0f * static_cast<float>(ring)), 1.6f, glass);
+            for (int ring = 1; ring <= 2; ++ring)
+                art.stroke(Path{}.circle(hit, 22.0f * static_cast<float>(ring)), 1.6f, glass);
         }
         return keep(std::move(art));
     }();

@@ -146,7 +146,8 @@ void buildBriefing(World& world, Intro& intro) {
     canvas.add<Canvas>().sortingOrder = 40;
     RectTransform& panel = element(canvas, "Briefing", {0.5f, 0.5f}, {0, -70}, {860, 250});
     theme::makePanel(panel);
-    theme::makeHeading(element(panel.object(), "Heading", {0, 0}, {30, 18}, {500, 50}), "BRIEFING").color = theme::amber;
+    theme::makeHeading(element(panel.object(), "Heading", {0, 0}, {30, 18}, {500, 50}), "BRIEFING").color =
+        theme::amber;
     RectTransform& words = element(panel.object(), "Words", {0, 0}, {30, 76}, {800, 110});
     Text& text = theme::makeLabel(words, "", 28, Align::TopLeft);
     AnimatedText3& typewriter = panel.object().add<AnimatedText3>();

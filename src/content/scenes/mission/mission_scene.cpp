@@ -2,13 +2,14 @@
 
 #include "content/art/effects/effects.h"
 #include "content/art/sounds/sounds.h"
+#include "content/scenes/city/city.h"
 #include "content/scenes/mission/bullet_camera.h"
 #include "content/scenes/mission/hud.h"
+#include "content/scenes/mission/hud_art.h"
 #include "content/scenes/mission/intro.h"
 #include "content/scenes/mission/panels.h"
 #include "content/scenes/mission/player_rig.h"
 #include "content/scenes/mission/scene_art.h"
-#include "content/scenes/city/city.h"
 #include "content/scenes/missions/missions.h"
 #include "core/hud/level_loading.h"
 #include "core/intro/animated_text.h"
@@ -33,7 +34,6 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/graphics.h"
 #include "platform/ui/layout.h"
-#include "content/scenes/mission/hud_art.h"
 #include "services/names/objects.h"
 
 namespace vx::stage {

@@ -37,8 +37,8 @@ Text& rewardRow(Object& panel, std::string_view name, std::string_view label, fl
     RectTransform& row = element(panel, name, {0.5f, 0}, {0, y}, {460, 44});
     theme::makeLabel(element(row.object(), "Label", {0, 0.5f}, {0, 0}, {300, 40}), label, 26, Align::Left);
     picture(element(row.object(), "Coin", {1, 0.5f}, {-150, 0}, {30, 30}), icons::texture(icons::Icon::Coin));
-    Text& amount = theme::makeLabel(element(row.object(), "Amount", {1, 0.5f}, {0, 0}, {140, 40}), "0", 28,
-                                    Align::Right);
+    Text& amount =
+        theme::makeLabel(element(row.object(), "Amount", {1, 0.5f}, {0, 0}, {140, 40}), "0", 28, Align::Right);
     amount.format.face = Face::CondensedBold;
     row.object().setActive(false);
     return amount;
@@ -49,11 +49,14 @@ void buildPause(Panels& panels, Object& canvas) {
     panels.pausePanel = panel.object().parent();
     heading(panel.object(), "PAUSED");
     pause_game& menu = *panels.pause;
-    button(panel.object(), "RESUME", {0.5f, 0}, {0, 120}, theme::Look::Main, {360, 70}).onClick.connect(menu, &pause_game::resume_game);
+    button(panel.object(), "RESUME", {0.5f, 0}, {0, 120}, theme::Look::Main, {360, 70})
+        .onClick.connect(menu, &pause_game::resume_game);
     button(panel.object(), "RESTART", {0.5f, 0}, {0, 210}, theme::Look::Secondary, {360, 64})
         .onClick.connect(menu, &pause_game::restart_level);
-    button(panel.object(), "HOME", {0.5f, 0}, {0, 292}, theme::Look::Secondary, {360, 64}).onClick.connect(menu, &pause_game::load_home);
-    button(panel.object(), "QUIT", {0.5f, 0}, {0, 374}, theme::Look::Secondary, {360, 64}).onClick.connect(menu, &pause_game::quit);
+    button(panel.object(), "HOME", {0.5f, 0}, {0, 292}, theme::Look::Secondary, {360, 64})
+        .onClick.connect(menu, &pause_game::load_home);
+    button(panel.object(), "QUIT", {0.5f, 0}, {0, 374}, theme::Look::Secondary, {360, 64})
+        .onClick.connect(menu, &pause_game::quit);
     panels.pause->pause_canvas = *panels.pausePanel;
 
     RectTransform& openAd = dialog(canvas, "Open Ad Pause", {480, 260});
@@ -107,7 +110,8 @@ void buildComplete(Panels& panels, Object& canvas) {
 
     RectTransform& coins = element(canvas, "Coin Rain", centre, {0, -320}, {640, 60});
     for (int i = 0; i < 16; ++i) {
-        RectTransform& coin = element(coins.object(), fmt::format("Coin {}", i), {0, 0.5f}, {static_cast<float>(i) * 40, 0}, {34, 34});
+        RectTransform& coin =
+            element(coins.object(), fmt::format("Coin {}", i), {0, 0.5f}, {static_cast<float>(i) * 40, 0}, {34, 34});
         picture(coin, icons::texture(icons::Icon::Coin));
         coin.object().setActive(false);
     }
@@ -127,8 +131,10 @@ void buildFail(Panels& panels, Object& canvas) {
     result.TotalText = rewardRow(body, "Total Row", "TOTAL", 290);
     result.HeadshotText->object().parent()->setActive(true);
     result.TotalText->object().parent()->setActive(true);
-    button(body, "HOME", {0.5f, 1}, {-130, -30}, theme::Look::Secondary, {220, 66}).onClick.connect(*panels.pause, &pause_game::FailHome);
-    button(body, "RETRY", {0.5f, 1}, {130, -30}, theme::Look::Main, {220, 66}).onClick.connect(*panels.pause, &pause_game::restart_level);
+    button(body, "HOME", {0.5f, 1}, {-130, -30}, theme::Look::Secondary, {220, 66})
+        .onClick.connect(*panels.pause, &pause_game::FailHome);
+    button(body, "RETRY", {0.5f, 1}, {130, -30}, theme::Look::Main, {220, 66})
+        .onClick.connect(*panels.pause, &pause_game::restart_level);
 }
 
 void buildRateUs(Panels& panels, Object& canvas) {

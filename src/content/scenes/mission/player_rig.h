@@ -20,15 +20,15 @@ inline constexpr std::uint8_t rifleLayer = 1;
 
 /// The player on the rooftop: the eye, the rifle's view with the five rifles, and the point that gunmen aim at.
 struct PlayerRig {
-    Object* root = nullptr;          ///< tagged "Player"
-    Camera* eye = nullptr;           ///< "FPSCamera"
-    Object* gunView = nullptr;       ///< "GunView": the camera that draws the rifle in hand
+    Object* root = nullptr;     ///< tagged "Player"
+    Camera* eye = nullptr;      ///< "FPSCamera"
+    Object* gunView = nullptr;  ///< "GunView": the camera that draws the rifle in hand
     std::array<Gun*, art::rifleCount> rifles{};
     std::array<Object*, art::rifleCount> models{};  ///< tagged "gun_used2", or "gun_used" for the third
     GunHanddle* handle = nullptr;
     FirstPersonController* motor = nullptr;
     FPSInputController* input = nullptr;
-    Object* aimMarker = nullptr;     ///< tagged "love"
+    Object* aimMarker = nullptr;  ///< tagged "love"
     /// Rifle 0's attachment variants by level, for the upgrades to switch.
     std::vector<Ref<Object>> scopes, muzzles, magazines;
 };

@@ -11,7 +11,8 @@ using Keys = std::vector<Keyframe<Vec3>>;
 /// The path from `from` down to `to`, by names.
 std::string pathBetween(const Object& from, const Object& to) {
     std::string path;
-    for (const Object* at = &to; at && at != &from; at = at->parent()) path = path.empty() ? at->name() : at->name() + "/" + path;
+    for (const Object* at = &to; at && at != &from; at = at->parent())
+        path = path.empty() ? at->name() : at->name() + "/" + path;
     return path;
 }
 
@@ -29,8 +30,12 @@ void addActionClips(Animation& clips, Object& holder) {
         const Vec3 home = handle->localPosition();
         const std::string path = pathBetween(holder, *handle);
         bolt->rotation(path, Keys{{0, {}}, {0.12f, {0, 0, 70}}, {0.6f, {0, 0, 70}}, {0.75f, {0, 0, 0}}, {0.9f, {}}});
-        bolt->position(path, Keys{{0, home}, {0.15f, home}, {0.35f, home - Vec3{0, 0, 0.07f}},
-                                  {0.55f, home - Vec3{0, 0, 0.07f}}, {0.7f, home}, {0.9f, home}});
+        bolt->position(path, Keys{{0, home},
+                                  {0.15f, home},
+                                  {0.35f, home - Vec3{0, 0, 0.07f}},
+                                  {0.55f, home - Vec3{0, 0, 0.07f}},
+                                  {0.7f, home},
+                                  {0.9f, home}});
     }
     bolt->rotation(pose.name(), Keys{{0, {}}, {0.3f, {-2, 0, -6}}, {0.7f, {-2, 0, -6}}, {0.9f, {}}},
                    Interpolation::Smooth);
@@ -41,9 +46,12 @@ void addActionClips(Animation& clips, Object& holder) {
     if (!magazine) magazine = model.descendantNamed("Magazine Variants");
     if (magazine) {
         const Vec3 home = magazine->localPosition();
-        reload->position(pathBetween(holder, *magazine),
-                         Keys{{0, home}, {0.3f, home - Vec3{0, 0.12f, 0}}, {0.7f, home - Vec3{0, 0.3f, 0}},
-                              {1.0f, home - Vec3{0, 0.12f, 0}}, {1.3f, home}, {1.6f, home}});
+        reload->position(pathBetween(holder, *magazine), Keys{{0, home},
+                                                              {0.3f, home - Vec3{0, 0.12f, 0}},
+                                                              {0.7f, home - Vec3{0, 0.3f, 0}},
+                                                              {1.0f, home - Vec3{0, 0.12f, 0}},
+                                                              {1.3f, home},
+                                                              {1.6f, home}});
     }
     reload->rotation(pose.name(), Keys{{0, {}}, {0.3f, {8, 0, 18}}, {1.3f, {8, 0, 18}}, {1.6f, {}}},
                      Interpolation::Smooth);

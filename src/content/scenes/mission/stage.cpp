@@ -60,9 +60,7 @@ Stage& Stage::seenFrom(Spot nest, Vec3 place) {
     const Vec3 eye = nest.position + Vec3{0, 1.6f, 0};
     const Vec3 toward = place + Vec3{0, 1.2f, 0} - eye;
     const float pitch = -glm::degrees(std::atan2(toward.y, glm::length(flat(toward))));
-    mission_.addChild(objects::playerPosition)
-        .setPosition(nest.position)
-        .setEuler({pitch, headingOf(toward) + 180, 0});
+    mission_.addChild(objects::playerPosition).setPosition(nest.position).setEuler({pitch, headingOf(toward) + 180, 0});
     return *this;
 }
 

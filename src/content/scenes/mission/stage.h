@@ -46,12 +46,15 @@ class Stage;
 /// A person of the mission, as the stage directions go on to place and move them.
 class Actor {
 public:
-    Actor(Stage& stage, Object& person, Object& path, int index) : stage_(stage), person_(person), path_(path), index_(index) {}
+    Actor(Stage& stage, Object& person, Object& path, int index)
+        : stage_(stage), person_(person), path_(path), index_(index) {}
 
     Actor& at(Spot spot);
     Actor& at(Vec3 position, float heading) { return at(Spot{position, heading}); }
     /// Walks a route of the city, from wherever they stand.
-    Actor& walks(std::span<const Vec3> route, float speed = 1.4f) { return walks(std::vector<Vec3>(route.begin(), route.end()), speed); }
+    Actor& walks(std::span<const Vec3> route, float speed = 1.4f) {
+        return walks(std::vector<Vec3>(route.begin(), route.end()), speed);
+    }
     /// Walks (or runs, by `animatorBool`) this route from the start of the mission, at `speed` units a second.
     Actor& walks(std::vector<Vec3> route, float speed = 1.4f, std::string_view animatorBool = "Walk",
                  PathMover::Ends ends = PathMover::Ends::Stop);

@@ -22,8 +22,12 @@ void mission01(stage::Stage& stage) {
         .at(at(0, 0.6f), 180)
         .doing("Talking")
         .escapesBy({at(0.6f, -10), at(0.6f, -48)});
-    stage.bystander(man().suit(charcoal).fedora(), "Passer-by").at(at(-0.9f, -32), 0).walks({at(-0.9f, 60), at(-0.9f, 150)}, 1.3f);
-    stage.bystander(woman().dress(rgb(0x3e8a6a)), "Shopper").at(at(0.9f, 28), 180).walks({at(0.9f, -50), at(0.9f, -95)}, 1.2f);
+    stage.bystander(man().suit(charcoal).fedora(), "Passer-by")
+        .at(at(-0.9f, -32), 0)
+        .walks({at(-0.9f, 60), at(-0.9f, 150)}, 1.3f);
+    stage.bystander(woman().dress(rgb(0x3e8a6a)), "Shopper")
+        .at(at(0.9f, 28), 180)
+        .walks({at(0.9f, -50), at(0.9f, -95)}, 1.2f);
 
     stage.vehicle(Vehicle::Taxi, rgb(0xf2c230), {at(3.6f, -9), 0}, "Parked Taxi");
     stage.vehicle(Vehicle::Sedan, rgb(0x4a6b8a), {at(3.6f, 14), 180}, "Parked Car");
