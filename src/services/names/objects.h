@@ -29,6 +29,8 @@ inline constexpr std::string_view blackCriminal = "Black Criminal";
 inline constexpr std::string_view shotTyre = "RTyre";
 
 // Menus
+inline constexpr std::string_view menuManager = "MenuManager";
+inline constexpr std::string_view mainCamera = "Main Camera";
 
 // Second campaign
 
