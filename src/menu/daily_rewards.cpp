@@ -216,8 +216,13 @@ void DailyRewardsInterface::start() {
         Object& tile = world().instantiate(recipe);
         tile.setParent(parent);
         tile.setLocalScale({1, 1, 1});
-        if (!small) {
-            if (const Ref<RectTransform> rect = tile.find<RectTransform>()) rect->size = {300, 530};
+        if (const Ref<RectTransform> rect = tile.find<RectTransform>()) {
+            // Two small tiles to a column, one above the other; a large one fills the group.
+            if (small) {
+                rect->place({0.5f, i % 2 == 0 ? 0.0f : 1.0f}, {0, 0}, rect->size);
+            } else {
+                rect->place({0.5f, 0.5f}, {0, 0}, {300, 530});
+            }
         }
         DailyRewardUI& ui = *tile.findInChildren<DailyRewardUI>();
         ui.day = static_cast<int>(i) + 1;

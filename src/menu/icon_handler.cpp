@@ -1,6 +1,7 @@
 #include "menu/icon_handler.h"
 
 #include "platform/storage/preferences.h"
+#include "platform/ui/layout.h"
 #include "services/names/keys.h"
 
 namespace vx {
@@ -56,7 +57,18 @@ void IconHandler::frame() {
     const auto place = [&](Quality quality, int slot) {
         Object& icon = *icons[static_cast<std::size_t>(quality)];
         icon.setActive(true);
-        icon.setPosition(slots[static_cast<std::size_t>(slot)]->position());
+        const Object& at = *slots[static_cast<std::size_t>(slot)];
+        // On a screen the slot is a place in the layout; in the world, a point.
+        const Ref<RectTransform> iconRect = icon.find<RectTransform>();
+        const Ref<RectTransform> slotRect = at.find<RectTransform>();
+        if (iconRect && slotRect) {
+            iconRect->anchorMin = slotRect->anchorMin;
+            iconRect->anchorMax = slotRect->anchorMax;
+            iconRect->pivot = slotRect->pivot;
+            iconRect->position = slotRect->position;
+        } else {
+            icon.setPosition(at.position());
+        }
     };
     const auto marks = [&](Quality quality, std::optional<bool> metMark, std::optional<bool> unmetMark) {
         Object& icon = *icons[static_cast<std::size_t>(quality)];
