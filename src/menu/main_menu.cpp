@@ -430,7 +430,7 @@ void PersistentCooldownWithTime::UpdateCooldown() {
         return;
     }
     if (*passed < cooldownTime) {
-        const int left = static_cast<int>(std::ceil(cooldownTime - *passed));
+        const int left = static_cast<int>(cooldownTime) - static_cast<int>(std::floor(*passed));
         if (cooldownText) cooldownText->text = fmt::format("Cooldown: {:02}:{:02}", left / 60, left % 60);
         return;
     }

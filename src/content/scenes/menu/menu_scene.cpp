@@ -519,6 +519,8 @@ void buildMenuScene(World& world) {
             picture(rect.object(), "Met", Icon::Star, {1, 0}, {6, -6}, 22);
             picture(rect.object(), "Unmet", Icon::Lock, {1, 0}, {6, -6}, 22, rgb(0xe05545));
             picture(rect.object(), "Picture", icon, {0.5f, 0.5f}, {0, 0}, 34, theme::text);
+            // The marks wait for the grid to say whether the rifle is ready.
+            rect.object().child(0).setActive(false);
             rect.object().child(1).setActive(false);
             return Ref<Object>(rect.object());
         };
@@ -532,6 +534,7 @@ void buildMenuScene(World& world) {
         back.key = Key::Escape;
         grid.backon = back;
         levels.add<LevelSelcManager>().BackBack = back;
+        carousel->LevelPanel = levels;
         levels.setActive(false);
     }
 
