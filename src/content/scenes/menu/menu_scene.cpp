@@ -210,7 +210,7 @@ void showroom(World& world, std::vector<Ref<Object>>& models, Object*& gunsRoot)
     Object& room = world.create("Showroom");
     room.addChild("Floor", {0, -0.32f, 0.6f}).add<MeshRenderer>(slab({6, 0.04f, 6}, rgb(0x2a2f38)));
     room.addChild("Plinth", {0, -0.27f, 0}).add<MeshRenderer>(slab({0.9f, 0.06f, 0.9f}, rgb(0x3b414c)));
-    room.addChild("Plinth Edge", {0, -0.235f, 0}).add<MeshRenderer>(slab({0.92f, 0.01f, 0.92f}, palette::amber));
+    room.addChild("Plinth Edge", {0, -0.29f, 0}).add<MeshRenderer>(slab({0.94f, 0.012f, 0.94f}, rgb(0x6b5424)));
     room.addChild("Backdrop", {0, 0.8f, 2.2f}).add<MeshRenderer>(slab({6, 3, 0.05f}, rgb(0x1d222a)));
     for (int stripe = 0; stripe < 5; ++stripe) {
         room.addChild("Stripe", {-1.6f + 0.8f * static_cast<float>(stripe), 0.8f, 2.17f})
@@ -218,6 +218,8 @@ void showroom(World& world, std::vector<Ref<Object>>& models, Object*& gunsRoot)
     }
 
     Object& guns = world.create("Guns");
+    // Half size, so that the whole rifle fits the view from the camera's place behind it.
+    guns.setLocalScale({0.5f, 0.5f, 0.5f});
     gunsRoot = &guns;
     for (int rifle = 0; rifle < art::rifleCount; ++rifle) models.emplace_back(shopRifle(guns, rifle));
     models.emplace_back(guns.addChild("Coming Soon"));
@@ -303,13 +305,15 @@ void buildMenuScene(World& world) {
         iconButton(main, "Settings", Icon::Gear, {1, 1}, {-24, -24}, menu, &MainMenu::OpenSettings);
         iconButton(main, "Rate", Icon::Star, {1, 1}, {-112, -24}, menu, &MainMenu::RateUS);
         iconButton(main, "More Games", Icon::Play, {1, 1}, {-200, -24}, menu, &MainMenu::OpenMore);
-        Button& freeCoins = button(main, "Free Coins", "+500", {1, 0}, {-24, 96}, {150, 58}, Look::Secondary, menu,
+        Button& freeCoins = button(main, "Free Coins", "+500", {1, 0}, {-24, 96}, {170, 58}, Look::Secondary, menu,
                                    &MainMenu::RewardedVideoClick);
-        picture(freeCoins.object(), "Video", Icon::Video, {0, 0.5f}, {10, 0}, 30, theme::text);
+        picture(freeCoins.object(), "Video", Icon::Video, {0, 0.5f}, {12, 0}, 30, theme::text);
+        freeCoins.object().child(0).get<RectTransform>().stretch({48, 4, 12, 4});
         menu.WatchVideoBtn1 = freeCoins.object();
-        Button& rewardGun = button(main, "Reward Gun", "FREE KM 50", {1, 0}, {-24, 166}, {210, 58}, Look::Secondary,
+        Button& rewardGun = button(main, "Reward Gun", "FREE KM 50", {1, 0}, {-24, 166}, {240, 58}, Look::Secondary,
                                    menu, &MainMenu::UnlockMainMenuGun);
-        picture(rewardGun.object(), "Video", Icon::Video, {0, 0.5f}, {10, 0}, 30, theme::text);
+        picture(rewardGun.object(), "Video", Icon::Video, {0, 0.5f}, {12, 0}, 30, theme::text);
+        rewardGun.object().child(0).get<RectTransform>().stretch({48, 4, 12, 4});
         menu.RewardGun = rewardGun.object();
     }
 
