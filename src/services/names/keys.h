@@ -31,6 +31,27 @@ inline constexpr std::string_view outcome = "level_failed_complete";  ///< the s
 
 // Main menu
 inline constexpr std::string_view dailyRewardCanvas = "DailyRewardCanvas";
+inline constexpr std::string_view firstTime = "FirstTime";    ///< 1 once the welcome gift was paid
+inline constexpr std::string_view musicValue = "MusicValue";  ///< the music's volume, 0 to 1
+inline constexpr std::string_view appOpen1st = "AppOpen1st";
+inline constexpr std::string_view firstTimeha = "FirstTimeha";
+inline constexpr std::string_view randomMissionTimer = "RandomMissionTimer";  ///< 5 while the random mission cools down
+inline constexpr std::string_view lastButtonClickTime = "LastButtonClickTime";  ///< when the random mission was taken
+inline constexpr std::string_view gunCurrentSprite = "GunCurrentSprite";        ///< the highlighted rifle thumbnail
+inline constexpr std::string_view currentSprite = "CurrentSprite";
+inline constexpr std::string_view upgradeTutorial = "Upgrade_Tutorial";  ///< 1 once the guided upgrade began
+inline constexpr std::string_view lastReward = "LastReward";             ///< the daily reward's day last claimed
+inline constexpr std::string_view lastRewardTime = "LastRewardTime";
+inline constexpr std::string_view debugTime = "DebugTime";  ///< hours added to the daily reward's clock
+inline constexpr std::string_view dailyRewardPanel = "DailyRewardPanel";
+inline constexpr std::string_view ownsDsr50 = "DSR50";  ///< 1 once rifle 1 is owned
+inline constexpr std::string_view ownsKm50 = "KM50";
+inline constexpr std::string_view ownsM21 = "M21";
+inline constexpr std::string_view ownsSlr = "SLR";
+inline constexpr std::string_view videoDsr50 = "Done";  ///< 1 once rifle 1 was earned by a video
+inline constexpr std::string_view videoKm50 = "Done1";
+inline constexpr std::string_view videoM21 = "Done2";
+inline constexpr std::string_view videoSlr = "Done3";
 
 // Services
 inline constexpr std::string_view firstLaunchDate = "FirstLaunchDate";

@@ -52,6 +52,8 @@ inline constexpr std::string_view fifthWalker = "5Ch";                  ///< wal
 inline constexpr std::string_view stairsShooter = "GreyShirt(Clone)";   ///< freezes once mission 34's stairs man dies
 
 // Menus
+inline constexpr std::string_view menuManager = "MenuManager";
+inline constexpr std::string_view mainCamera = "Main Camera";
 
 // Second campaign
 

@@ -25,6 +25,10 @@ inline constexpr std::string_view playerCube2 = "PlayerCube2";  ///< a second ai
 
 // Menus
 inline constexpr std::string_view missionText = "mission_text";
+inline constexpr std::string_view menuGun = "GUN";  ///< the carousel's rifle, which the camera returns to
+inline constexpr std::string_view muzzleTarget = "HalvikMuzzle";
+inline constexpr std::string_view magazineTarget = "HalvikMagazine";
+inline constexpr std::string_view ammoTarget = "HalvikAmmo";
 
 // Second campaign
 inline constexpr std::string_view civilEnemy = "civil_enemy";

@@ -1,0 +1,835 @@
+#include "content/scenes/menu/menu_scene.h"
+
+#include "content/art/model.h"
+#include "content/art/palette.h"
+#include "content/art/rifles/rifle.h"
+#include "content/art/sounds/sounds.h"
+#include "content/art/ui/icons.h"
+#include "core/intro/animated_text.h"
+#include "core/panels/mission_rewards.h"
+#include "menu/catalogue.h"
+#include "menu/daily_rewards.h"
+#include "menu/gun_selection.h"
+#include "menu/icon_handler.h"
+#include "menu/level_selection.h"
+#include "menu/main_menu.h"
+#include "menu/upgradation_of_guns.h"
+#include "platform/audio/audio_source.h"
+#include "platform/render/camera.h"
+#include "platform/render/environment.h"
+#include "platform/render/mesh_builder.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/sun.h"
+#include "platform/ui/theme.h"
+#include "services/names/objects.h"
+#include "services/names/tags.h"
+
+namespace vx {
+namespace {
+
+using icons::Icon;
+using theme::Look;
+
+// The screen's vocabulary
+
+RectTransform& at(Object& parent, std::string_view name, Vec2 anchor, Vec2 position, Vec2 size) {
+    return addElement(parent, name).place(anchor, position, size);
+}
+
+Object& layer(Object& parent, std::string_view name) { return addElement(parent, name).stretch().object(); }
+
+ImageView& fill(Object& parent, std::string_view name, Color colour, float margin = 0) {
+    ImageView& image = addElement(parent, name).stretch(margin).object().add<ImageView>();
+    image.color = colour;
+    return image;
+}
+
+ImageView& picture(Object& parent, std::string_view name, Icon icon, Vec2 anchor, Vec2 position, float size,
+                   Color tint = rgb(0xffffff)) {
+    ImageView& image = at(parent, name, anchor, position, {size, size}).object().add<ImageView>();
+    image.texture = icons::texture(icon);
+    image.color = tint;
+    image.preserveAspect = true;
+    image.raycastTarget = false;
+    return image;
+}
+
+Text& words(Object& parent, std::string_view name, std::string_view text, Vec2 anchor, Vec2 position, Vec2 size,
+            float textSize = theme::bodySize, Align align = Align::Left, Face face = Face::Regular) {
+    Text& label = theme::makeLabel(at(parent, name, anchor, position, size), text, textSize, align);
+    label.format.face = face;
+    label.format.wrap = face == Face::Regular;
+    label.format.minSize = textSize * 0.6f;
+    return label;
+}
+
+Text& heading(Object& parent, std::string_view name, std::string_view text, Vec2 anchor, Vec2 position, Vec2 size,
+              float textSize = theme::headingSize, Align align = Align::Left) {
+    Text& title = theme::makeHeading(at(parent, name, anchor, position, size), text);
+    title.format.size = textSize;
+    title.format.align = align;
+    return title;
+}
+
+template <class Target, class Operation, class... Bound>
+Button& button(Object& parent, std::string_view name, std::string_view label, Vec2 anchor, Vec2 position, Vec2 size,
+               Look look, Target& target, Operation operation, Bound... bound) {
+    Button& pressed = theme::makeButton(at(parent, name, anchor, position, size), label, look);
+    pressed.onClick.connect(target, operation, bound...);
+    return pressed;
+}
+
+/// A round button with a drawn icon, for the small actions at the screen's edges.
+template <class Target, class Operation>
+Button& iconButton(Object& parent, std::string_view name, Icon icon, Vec2 anchor, Vec2 position, Target& target,
+                   Operation operation, Look look = Look::Secondary) {
+    RectTransform& rect = at(parent, name, anchor, position, {theme::minTouch + 8, theme::minTouch + 8});
+    Button& pressed = theme::makeButton(rect, "", look);
+    rect.object().get<ImageView>().cornerRadius = (theme::minTouch + 8) / 2;
+    picture(rect.object(), "Icon", icon, {0.5f, 0.5f}, {0, 0}, theme::minTouch * 0.62f,
+            look == Look::Main ? theme::amberText : theme::text);
+    pressed.onClick.connect(target, operation);
+    return pressed;
+}
+
+/// A dialog: a dimmed screen that blocks what lies under it, with a panel in the middle. Returns the panel; the
+/// dialog's own object is the panel's parent.
+Object& dialog(Object& canvas, std::string_view name, std::string_view title, Vec2 size) {
+    Object& root = layer(canvas, name);
+    root.add<ImageView>().color = rgb(0x05070a, 0.72f);
+    RectTransform& box = at(root, "Panel", {0.5f, 0.5f}, {0, 0}, size);
+    theme::makePanel(box);
+    fill(box.object(), "Edge", theme::panelEdge).raycastTarget = false;
+    fill(box.object(), "Face", theme::panel, 2).cornerRadius = theme::corner - 2;
+    heading(box.object(), "Title", title, {0.5f, 0}, {0, 28}, {size.x - 80, 56}, 40, Align::Centre);
+    ImageView& rule = at(box.object(), "Rule", {0.5f, 0}, {0, 92}, {120, 4}).object().add<ImageView>();
+    rule.color = theme::amber;
+    rule.cornerRadius = 2;
+    root.setActive(false);
+    return box.object();
+}
+
+/// A stat line: child 0 the bar (back image, level image), child 1 the value, then its name.
+Object& statDisplay(Object& parent, std::string_view name, std::string_view caption, float y) {
+    Object& row = at(parent, name, {0, 0}, {24, y}, {312, 58}).object();
+    Object& bar = at(row, "Bar", {0, 1}, {0, -6}, {230, 12}).object();
+    ImageView& back = fill(bar, "Back", theme::track);
+    back.cornerRadius = 6;
+    back.fill = ImageView::Fill::Horizontal;
+    ImageView& level = fill(bar, "Level", theme::amber);
+    level.cornerRadius = 6;
+    level.fill = ImageView::Fill::Horizontal;
+    words(row, "Value", "", {1, 0}, {0, 0}, {80, 34}, 24, Align::Right, Face::CondensedBold);
+    words(row, "Caption", caption, {0, 0}, {0, 0}, {200, 34}, 20, Align::Left, Face::CondensedBold).color =
+        theme::mutedText;
+    return row;
+}
+
+/// A coin counter: the coin and the amount, in a pill.
+Text& coinCounter(Object& parent, std::string_view name, Vec2 anchor, Vec2 position) {
+    RectTransform& pill = at(parent, name, anchor, position, {230, 56});
+    ImageView& back = pill.object().add<ImageView>();
+    back.color = rgb(0x000000, 0.55f);
+    back.cornerRadius = 28;
+    picture(pill.object(), "Coin", Icon::Coin, {0, 0.5f}, {8, 0}, 42);
+    return words(pill.object(), "Amount", "0", {1, 0.5f}, {-18, 0}, {160, 44}, 30, Align::Right, Face::CondensedBold);
+}
+
+Template soundTemplate(std::string_view name, Sound (*make)()) {
+    return {std::string(name), [make](Object& root) {
+                AudioSource& source = root.add<AudioSource>();
+                source.clip = make();
+                source.playOnEnable = true;
+                root.destroyAfter(Seconds{1.5});
+            }};
+}
+
+Sound pressSound() { return sounds::click(sounds::Click::Press); }
+
+// The showroom
+
+MeshPtr slab(Vec3 size, Color colour) {
+    MeshBuilder builder;
+    builder.box({0, 0, 0}, size, colour);
+    return builder.build();
+}
+
+/// A rifle model as the shops handle it: a first child "Body" carrying, for each attachment kind, a part of that
+/// kind's name with its four levels as children.
+Object& shopRifle(Object& parent, int rifle) {
+    art::Part body = art::rifleModel(rifle, {});
+    body.name = "Body";
+    for (std::string_view swapped : {art::rifle_parts::scope, art::rifle_parts::muzzle, art::rifle_parts::magazine}) {
+        std::erase_if(body.parts, [&](const art::Part& part) { return part.name == swapped; });
+    }
+    const auto levels = [&](std::string_view kind, auto make) {
+        art::Part holder{.name = std::string(kind)};
+        for (int level = 0; level < art::attachmentLevels; ++level) {
+            art::Part variant = make(level);
+            variant.name = fmt::format("Level {}", level);
+            holder.parts.push_back(std::move(variant));
+        }
+        body.parts.push_back(std::move(holder));
+    };
+    levels("Scope", [&](int level) { return art::scopeModel(rifle, level); });
+    levels("Muzzle", [&](int level) { return art::muzzleModel(rifle, level); });
+    levels("Magazine", [&](int level) {
+        art::Part magazine = art::magazineModel(rifle, level, 0);
+        std::erase_if(magazine.parts, [](const art::Part& part) { return part.name == art::rifle_parts::rounds; });
+        return magazine;
+    });
+    levels("Ammo", [&](int level) {
+        art::Part magazine = art::magazineModel(rifle, 0, level);
+        art::Part rounds{.name = "Rounds", .position = magazine.position, .euler = magazine.euler};
+        if (const art::Part* found = magazine.find(art::rifle_parts::rounds)) rounds.parts.push_back(*found);
+        return rounds;
+    });
+
+    Object& model = parent.addChild(fmt::format("Rifle {}", rifle), {0, 0, 0}, {0, 90, 0});
+    model.setTag(tags::menuGun);
+    Object& spawned = art::spawn(model, body);
+    // Centre the rifle on its turning point: the grip sits at the origin and the barrel runs forward.
+    spawned.setLocalPosition({0, -0.05f, -0.35f});
+    for (Object* kind : spawned.children()) {
+        if (kind->name() != "Scope" && kind->name() != "Muzzle" && kind->name() != "Magazine" && kind->name() != "Ammo")
+            continue;
+        for (int level = 0; level < kind->childCount(); ++level) kind->child(level).setActive(level == 0);
+    }
+    model.add<Turntable>();
+    return model;
+}
+
+void showroom(World& world, std::vector<Ref<Object>>& models, Object*& gunsRoot) {
+    Environment& environment = world.service<Environment>();
+    environment.look = Environment::dusk();
+    environment.fog = false;
+
+    Object& sun = world.create("Key Light").setEuler({38, -35, 0});
+    sun.add<Sun>().intensity = 1.35f;
+
+    Object& room = world.create("Showroom");
+    room.addChild("Floor", {0, -0.32f, 0.6f}).add<MeshRenderer>(slab({6, 0.04f, 6}, rgb(0x2a2f38)));
+    room.addChild("Plinth", {0, -0.27f, 0}).add<MeshRenderer>(slab({0.9f, 0.06f, 0.9f}, rgb(0x3b414c)));
+    room.addChild("Plinth Edge", {0, -0.29f, 0}).add<MeshRenderer>(slab({0.94f, 0.012f, 0.94f}, rgb(0x6b5424)));
+    room.addChild("Backdrop", {0, 0.8f, 2.2f}).add<MeshRenderer>(slab({6, 3, 0.05f}, rgb(0x1d222a)));
+    for (int stripe = 0; stripe < 5; ++stripe) {
+        room.addChild("Stripe", {-1.6f + 0.8f * static_cast<float>(stripe), 0.8f, 2.17f})
+            .add<MeshRenderer>(slab({0.02f, 3, 0.01f}, rgb(0x2c333d)));
+    }
+
+    Object& guns = world.create("Guns");
+    // Half size, so that the whole rifle fits the view from the camera's place behind it.
+    guns.setLocalScale({0.5f, 0.5f, 0.5f});
+    gunsRoot = &guns;
+    for (int rifle = 0; rifle < art::rifleCount; ++rifle) models.emplace_back(shopRifle(guns, rifle));
+    models.emplace_back(guns.addChild("Coming Soon"));
+    for (std::size_t m = 1; m < models.size(); ++m) models[m]->setActive(false);
+    // The scope is the part that the guided purchase glides to; each kind's part on the first rifle is a target.
+    Object& body = models[0]->child(0);
+    body.childNamed("Scope")->setTag(tags::scope);
+    body.childNamed("Muzzle")->setTag(tags::muzzleTarget);
+    body.childNamed("Magazine")->setTag(tags::magazineTarget);
+    body.childNamed("Ammo")->setTag(tags::ammoTarget);
+
+    Object& camera = world.create(objects::mainCamera).setTag(Camera::mainTag);
+    camera.setPosition(Vec3{0.05f, 0.13f, -0.6f} + Vec3{0, 0, 0}).lookAt({0, 0, 0});
+    Camera& lens = camera.add<Camera>();
+    lens.fieldOfView = 50;
+    lens.nearClip = 0.02f;
+    lens.farClip = 50;
+    lens.clear = Camera::Clear::Colour;
+    lens.background = rgb(0x171b21);
+    camera.add<AudioListener>();
+    MyCameraFollow& follow = camera.add<MyCameraFollow>();
+    follow.target = *models[0];
+    follow.offset = {0.05f, 0.13f, -0.6f};
+}
+
+}  // namespace
+
+void buildMenuScene(World& world) {
+    if (!world.findService<Preferences>()) world.service<Preferences>();
+    art::setPieceHandler(
+        [](Object& object, const art::Piece& piece) { object.add<MeshRenderer>(piece.mesh, piece.tint); });
+
+    std::vector<Ref<Object>> models;
+    Object* gunsRoot = nullptr;
+    showroom(world, models, gunsRoot);
+
+    Object& manager = world.create(objects::menuManager);
+    MainMenu& menu = manager.add<MainMenu>();
+    MyLevelSelection& grid = manager.add<MyLevelSelection>();
+    UpgradationOfGuns& shop = manager.add<UpgradationOfGuns>();
+    UpgradeTutorial& guide = manager.add<UpgradeTutorial>();
+    guide.setEnabled(false);
+    menu.ClickSound = soundTemplate("Click Sound", pressSound);
+    menu.Guns = *gunsRoot;
+    menu.MusicOfMenu = manager.addChild("Music").add<AudioSource>();
+    menu.MusicOfMenu->clip = sounds::menuTheme();
+    menu.MusicOfMenu->loop = true;
+    menu.MusicOfMenu->playOnEnable = true;
+    menu.SoundAudioSource = manager.addChild("Effects").add<AudioSource>();
+
+    Object& ui = world.create("Menu Canvas");
+    ui.add<Canvas>();
+    addElement(ui, "Root").stretch();
+    Object& root = ui.child(0);
+
+    // The title screen
+    Object& main = layer(root, "Main Panel");
+    menu.MainPanel = main;
+    {
+        RectTransform& shade = at(main, "Shade", {0, 0}, {0, 0}, {620, 720});
+        shade.anchorMin = {0, 0};
+        shade.anchorMax = {0, 1};
+        shade.size = {620, 0};
+        shade.object().add<ImageView>().color = rgb(0x0b0e12, 0.78f);
+        shade.object().get<ImageView>().raycastTarget = false;
+        words(main, "Overline", "A SNIPER'S CITY", {0, 0}, {64, 92}, {480, 30}, 24, Align::Left, Face::CondensedBold)
+            .color = theme::amber;
+        heading(main, "Title", "VEXMOOR", {0, 0}, {60, 120}, {520, 110}, 104);
+        heading(main, "Title 2", "ARENA", {0, 0}, {62, 222}, {520, 80}, 72).color = theme::mutedText;
+        words(main, "Tagline", "Thirty-seven contracts. One rifle. Make every shot count.", {0, 0}, {64, 310},
+              {470, 64}, 22)
+            .color = theme::mutedText;
+        button(main, "PLAY", "PLAY", {0, 0}, {64, 398}, {300, 86}, Look::Main, menu, &MainMenu::Play);
+        Button& random = button(main, "Random Mission", "URGENT ASSIGNMENT", {0, 0}, {64, 500}, {300, 62},
+                                Look::Secondary, menu, &MainMenu::RandomMission);
+        PersistentCooldownWithTime& cooldown = random.object().add<PersistentCooldownWithTime>();
+        cooldown.button = random;
+        random.onClick.connect(cooldown, &PersistentCooldownWithTime::OnButtonClick);
+        cooldown.cooldownText =
+            words(main, "Cooldown", "", {0, 0}, {64, 566}, {300, 30}, 20, Align::Centre, Face::CondensedBold);
+        cooldown.cooldownText->color = theme::amber;
+        menu.MenuScore = coinCounter(main, "Coins", {1, 0}, {-24, 24});
+        iconButton(main, "Settings", Icon::Gear, {1, 1}, {-24, -24}, menu, &MainMenu::OpenSettings);
+        iconButton(main, "Rate", Icon::Star, {1, 1}, {-112, -24}, menu, &MainMenu::RateUS);
+        iconButton(main, "More Games", Icon::Play, {1, 1}, {-200, -24}, menu, &MainMenu::OpenMore);
+        Button& freeCoins = button(main, "Free Coins", "+500", {1, 0}, {-24, 96}, {170, 58}, Look::Secondary, menu,
+                                   &MainMenu::RewardedVideoClick);
+        picture(freeCoins.object(), "Video", Icon::Video, {0, 0.5f}, {12, 0}, 30, theme::text);
+        freeCoins.object().child(0).get<RectTransform>().stretch({48, 4, 12, 4});
+        menu.WatchVideoBtn1 = freeCoins.object();
+        Button& rewardGun = button(main, "Reward Gun", "FREE KM 50", {1, 0}, {-24, 166}, {240, 58}, Look::Secondary,
+                                   menu, &MainMenu::UnlockMainMenuGun);
+        picture(rewardGun.object(), "Video", Icon::Video, {0, 0.5f}, {12, 0}, 30, theme::text);
+        rewardGun.object().child(0).get<RectTransform>().stretch({48, 4, 12, 4});
+        menu.RewardGun = rewardGun.object();
+    }
+
+    // The bar over the other screens: back and coins
+    Object& topBar = layer(root, "Top Bar");
+    menu.Top_Bar = topBar;
+    {
+        Button& back = iconButton(topBar, "Back", Icon::Home, {0, 0}, {24, 20}, menu, &MainMenu::Back);
+        back.key = Key::Escape;
+        menu.Top_BarButton = back.object();
+        menu.TopBarScore = coinCounter(topBar, "Coins", {1, 0}, {-24, 24});
+        topBar.setActive(false);
+    }
+
+    // The rifle carousel
+    GunSelection* carousel = nullptr;
+    Object& guns = layer(root, "Gun Selection");
+    menu.GunSelection1 = guns;
+    {
+        GunSelection& c = guns.add<GunSelection>();
+        carousel = &c;
+        c.GunSelectionPanel = guns;
+        c.MainPanel = main;
+        c.Guns = models;
+        c.ClickSound = menu.ClickSound;
+        heading(guns, "Screen Title", "ARMOURY", {0.5f, 0}, {0, 24}, {400, 40}, 30, Align::Centre).color =
+            theme::mutedText;
+        c.GunName = heading(guns, "Gun Name", "Hunting Rifle", {0.5f, 0}, {0, 62}, {560, 70}, 62, Align::Centre);
+        RectTransform& stats = at(guns, "Stats", {0, 0.5f}, {24, -20}, {360, 300});
+        theme::makePanel(stats);
+        heading(stats.object(), "Heading", "STATS", {0, 0}, {24, 18}, {200, 36}, 28);
+        c.Damage = statDisplay(stats.object(), "Damage", "DAMAGE", 70);
+        c.Range = statDisplay(stats.object(), "Range", "RANGE", 124);
+        c.MaxZoom = statDisplay(stats.object(), "Max Zoom", "MAX ZOOM", 178);
+        c.Stability = statDisplay(stats.object(), "Stability", "STABILITY", 232);
+        iconButton(guns, "Left", Icon::Play, {0.5f, 0.5f}, {-400, 0}, c, &GunSelection::Left)
+            .object()
+            .setLocalScale({-1, 1, 1});
+        iconButton(guns, "Right", Icon::Play, {0.5f, 0.5f}, {400, 0}, c, &GunSelection::Right);
+        c.EquipButton =
+            button(guns, "EQUIP", "EQUIP", {1, 1}, {-24, -24}, {250, 76}, Look::Main, c, &GunSelection::Equip).object();
+        Button& buy = button(guns, "BUY", "", {1, 1}, {-24, -24}, {250, 76}, Look::Main, c, &GunSelection::BuyGun);
+        Object& price = buy.object().child(0);
+        picture(price, "Coin", Icon::Coin, {0, 0.5f}, {10, 0}, 38);
+        c.PriceText = words(price, "Price", "", {1, 0.5f}, {-8, 0}, {150, 44}, 30, Align::Right, Face::CondensedBold);
+        c.PriceText->color = theme::amberText;
+        c.BuyButton = buy.object();
+        c.UpgradeButton = button(guns, "UPGRADE", "UPGRADE", {1, 1}, {-290, -24}, {220, 76}, Look::Secondary, shop,
+                                 &UpgradationOfGuns::ScopeOpen)
+                              .object();
+        c.WatchVideoBtn = button(guns, "Watch Video", "FREE BY VIDEO", {1, 1}, {-290, -24}, {220, 76}, Look::Secondary,
+                                 c, &GunSelection::UnlockGuns)
+                              .object();
+        c.EquippedText =
+            words(guns, "Equipped", "IN HAND", {1, 1}, {-24, -108}, {250, 30}, 22, Align::Centre, Face::CondensedBold)
+                .object();
+        c.EquippedText->get<Text>().color = theme::amber;
+        c.ComingSoon =
+            heading(guns, "Coming Soon", "MORE RIFLES SOON", {0.5f, 0.5f}, {0, 0}, {500, 60}, 44, Align::Centre)
+                .object();
+        c.ComingSoon->setActive(false);
+        c.BuyGun2Button = at(guns, "Shortcut 2", {1, 1}, {-24, -104}, {10, 10}).object();
+        c.BuyGun3Button = at(guns, "Shortcut 3", {1, 1}, {-24, -104}, {10, 10}).object();
+        c.BuyGun4Button = at(guns, "Shortcut 4", {1, 1}, {-24, -104}, {10, 10}).object();
+        // The thumbnails: one for each rifle, the one in hand lit.
+        for (int rifle = 0; rifle < mainRifleCount; ++rifle) {
+            const float x = (static_cast<float>(rifle) - 2) * 112;
+            Button& thumb = button(guns, fmt::format("Thumb {}", rifle), "", {0.5f, 1}, {x - 100, -24}, {100, 76},
+                                   Look::Secondary, c, &GunSelection::CurrentWeaponClick, rifle);
+            Object& lit = at(thumb.object(), "Selected", {0.5f, 1}, {0, 0}, {100, 6}).object();
+            lit.add<ImageView>().color = theme::amber;
+            c.SelectedSprite.emplace_back(lit);
+            words(thumb.object(), "Number", std::string(catalogue::rifles[static_cast<std::size_t>(rifle)].name),
+                  {0.5f, 0.5f}, {0, 0}, {92, 60}, 20, Align::Centre, Face::CondensedBold)
+                .color = theme::text;
+            thumb.object().child(0).setActive(false);  // the button's own empty label
+        }
+        Object& hunting = models[0]->child(0);
+        for (const auto& [kind, list] : {std::pair{"Scope", &c.Gun1Scopes}, std::pair{"Muzzle", &c.Gun1Muzzles},
+                                         std::pair{"Magazine", &c.Gun1Magazines}, std::pair{"Ammo", &c.Gun1Ammos}}) {
+            for (Object* variant : hunting.childNamed(kind)->children()) list->emplace_back(variant);
+        }
+        guns.setActive(false);
+    }
+
+    // The attachment shop
+    Object& upgrade = layer(root, "Gun Upgradation");
+    menu.GunUpgradation = upgrade;
+    {
+        shop.Guns.assign(models.begin(), models.begin() + 4);
+        shop.Gun_Selection = guns;
+        shop.UpgradePanel = upgrade;
+        shop.ClickSound = menu.ClickSound;
+        shop.SoundOfGunUpgrade = soundTemplate("Upgrade Sound", sounds::coins);
+        shop.GunName = heading(upgrade, "Gun Name", "", {0.5f, 0}, {0, 40}, {560, 60}, 52, Align::Centre);
+        Button& back = iconButton(upgrade, "Back", Icon::Home, {0, 0}, {24, 20}, menu, &MainMenu::Back);
+        back.key = Key::Escape;
+        RectTransform& kinds = at(upgrade, "Kinds", {0, 0.5f}, {24, 10}, {230, 400});
+        theme::makePanel(kinds);
+        heading(kinds.object(), "Heading", "PARTS", {0, 0}, {20, 16}, {190, 34}, 28);
+        button(kinds.object(), "SCOPE", "SCOPE", {0.5f, 0}, {0, 64}, {190, 70}, Look::Secondary, shop,
+               &UpgradationOfGuns::ScopeOpen);
+        button(kinds.object(), "MUZZLE", "MUZZLE", {0.5f, 0}, {0, 144}, {190, 70}, Look::Secondary, shop,
+               &UpgradationOfGuns::MuzzleOpen);
+        button(kinds.object(), "MAGAZINE", "MAGAZINE", {0.5f, 0}, {0, 224}, {190, 70}, Look::Secondary, shop,
+               &UpgradationOfGuns::MagazineOpen);
+        button(kinds.object(), "AMMO", "AMMO", {0.5f, 0}, {0, 304}, {190, 70}, Look::Secondary, shop,
+               &UpgradationOfGuns::AmmoOpen);
+        iconButton(upgrade, "Previous", Icon::Play, {0.5f, 1}, {-200, -140}, shop, &UpgradationOfGuns::Left)
+            .object()
+            .setLocalScale({-1, 1, 1});
+        iconButton(upgrade, "Next", Icon::Play, {0.5f, 1}, {200, -140}, shop, &UpgradationOfGuns::Right);
+        RectTransform& priceTag = at(upgrade, "Price Tag", {0.5f, 1}, {0, -150}, {240, 60});
+        priceTag.object().add<ImageView>().color = rgb(0x000000, 0.55f);
+        priceTag.object().get<ImageView>().cornerRadius = 30;
+        picture(priceTag.object(), "Coin", Icon::Coin, {0, 0.5f}, {10, 0}, 40);
+        shop.PriceOfPart = words(priceTag.object(), "Price", "", {1, 0.5f}, {-18, 0}, {160, 44}, 30, Align::Right,
+                                 Face::CondensedBold);
+        shop.BuyButton = button(upgrade, "BUY PART", "BUY", {1, 1}, {-24, -24}, {240, 76}, Look::Main, shop,
+                                &UpgradationOfGuns::BuyPart)
+                             .object();
+        shop.EquipButton = button(upgrade, "DONE", "DONE", {1, 1}, {-24, -24}, {240, 76}, Look::Secondary, shop,
+                                  &UpgradationOfGuns::Equip)
+                               .object();
+        Object& coins = at(upgrade, "Coins Holder", {1, 0}, {0, 0}, {10, 10}).object();
+        shop.hidecoins = coins;
+        coinCounter(upgrade, "Shop Coins", {1, 0}, {-24, 24});
+        upgrade.setActive(false);
+    }
+
+    // The mission grid
+    Object& levels = layer(root, "Level Selection");
+    menu.LevelSelection = levels;
+    {
+        fill(levels, "Backdrop", rgb(0x0e1116, 0.9f));
+        heading(levels, "Screen Title", "CONTRACTS", {0, 0}, {120, 30}, {400, 50}, 46);
+        RectTransform& viewRect = at(levels, "Grid", {0, 0}, {24, 100}, {560, 596});
+        viewRect.anchorMax = {0, 1};
+        viewRect.size = {560, -124};
+        ScrollView& view = viewRect.object().add<ScrollView>();
+        viewRect.object().add<ImageView>().color = rgb(0x000000, 0.25f);
+        view.horizontal = false;
+        RectTransform& content = at(viewRect.object(), "Content", {0, 0}, {0, 0}, {560, 1235 + 560});
+        view.content = content;
+        grid.ScrollBarOfLevel = content.object();
+        constexpr int columns = 5;
+        for (int m = 0; m < mainMissionCount; ++m) {
+            const int column = m % columns, row = m / columns;
+            Button& mission = button(content.object(), fmt::format("Mission {}", m + 1), fmt::format("{}", m + 1),
+                                     {0, 0}, {14 + column * 108.0f, 14 + row * 108.0f}, {96, 96}, Look::Secondary, grid,
+                                     &MyLevelSelection::set_level_number, m + 1);
+            mission.interactable = false;
+            grid.Levels.emplace_back(mission);
+            Object& lock = fill(mission.object(), "Lock", rgb(0x000000, 0.55f)).object();
+            lock.get<ImageView>().cornerRadius = theme::corner;
+            picture(lock, "Icon", Icon::Lock, {0.5f, 0.5f}, {0, 0}, 40, theme::mutedText);
+            grid.LockedLevels.emplace_back(lock);
+            Object& glow = at(mission.object(), "Highlight", {0.5f, 1}, {0, -6}, {60, 6}).object();
+            glow.add<ImageView>().color = theme::amber;
+            glow.setActive(false);
+            grid.LevelButtonsToBeAnimate.emplace_back(glow);
+        }
+        grid.LevelRewards.assign(missionRewards.begin(), missionRewards.end());
+
+        RectTransform& brief = at(levels, "Mission Description", {1, 0}, {-24, 100}, {560, 596});
+        brief.anchorMin = {1, 0};
+        brief.anchorMax = {1, 1};
+        brief.size = {560, -124};
+        theme::makePanel(brief);
+        Object& b = brief.object();
+        Text& missionLabel = heading(b, "Mission", "MISSION  1", {0, 0}, {28, 22}, {400, 56}, 48);
+        missionLabel.object().setTag(tags::missionText);
+        words(b, "Briefing Title", "BRIEFING", {0, 0}, {30, 84}, {300, 28}, 20, Align::Left, Face::CondensedBold)
+            .color = theme::amber;
+        Text& typed = words(b, "Briefing", "", {0, 0}, {30, 116}, {500, 170}, 26, Align::TopLeft);
+        typed.format.minSize = 0;
+        Object& typewriter = at(b, "Typewriter", {0, 0}, {0, 0}, {10, 10}).object();
+        AnimatedText& briefing = typewriter.add<AnimatedText>();
+        briefing.TextArea = typed;
+        grid.MissionDes = typewriter;
+        for (const Ref<Button>& mission : grid.Levels) {
+            mission->onClick.connect(briefing, &AnimatedText::write);
+            mission->onClick.connect(briefing, &AnimatedText::misson_text_set);
+        }
+        words(b, "Reward Title", "REWARD", {0, 1}, {30, -196}, {200, 28}, 20, Align::Left, Face::CondensedBold).color =
+            theme::mutedText;
+        picture(b, "Reward Coin", Icon::Coin, {0, 1}, {30, -146}, 40);
+        grid.LevelRewardstxt =
+            words(b, "Reward", "", {0, 1}, {78, -150}, {200, 40}, 34, Align::Left, Face::CondensedBold);
+        words(b, "Needs Title", "NEEDS", {1, 1}, {-30, -196}, {220, 28}, 20, Align::Right, Face::CondensedBold).color =
+            theme::mutedText;
+        IconHandler& needs = b.add<IconHandler>();
+        std::array<Ref<Object>, 4> slots;
+        for (int s = 0; s < 4; ++s) {
+            slots[static_cast<std::size_t>(s)] =
+                at(b, fmt::format("Slot {}", s + 1), {1, 1}, {-30 - (3 - s) * 60.0f, -140}, {52, 52}).object();
+        }
+        needs.Pos1 = slots[0];
+        needs.Pos2 = slots[1];
+        needs.Pos3 = slots[2];
+        needs.Pos4 = slots[3];
+        const auto need = [&](std::string_view name, Icon icon) {
+            RectTransform& rect = at(b, name, {1, 1}, {0, 0}, {52, 52});
+            ImageView& back = rect.object().add<ImageView>();
+            back.color = rgb(0xffffff, 0.08f);
+            back.cornerRadius = 26;
+            picture(rect.object(), "Met", Icon::Star, {1, 0}, {6, -6}, 22);
+            picture(rect.object(), "Unmet", Icon::Lock, {1, 0}, {6, -6}, 22, rgb(0xe05545));
+            picture(rect.object(), "Picture", icon, {0.5f, 0.5f}, {0, 0}, 34, theme::text);
+            // The marks wait for the grid to say whether the rifle is ready.
+            rect.object().child(0).setActive(false);
+            rect.object().child(1).setActive(false);
+            return Ref<Object>(rect.object());
+        };
+        needs.ZoomIcon = need("Zoom Need", Icon::Scope);
+        needs.MagazineIcon = need("Magazine Need", Icon::Bullet);
+        needs.RangeIcon = need("Range Need", Icon::Crosshair);
+        needs.DamageIcon = need("Damage Need", Icon::Skull);
+        button(b, "START", "START MISSION", {0.5f, 1}, {0, -26}, {500, 80}, Look::Main, grid,
+               &MyLevelSelection::gameplay);
+        Button& back = iconButton(levels, "Back", Icon::Home, {0, 0}, {24, 20}, menu, &MainMenu::Back);
+        back.key = Key::Escape;
+        grid.backon = back;
+        levels.add<LevelSelcManager>().BackBack = back;
+        carousel->LevelPanel = levels;
+        levels.setActive(false);
+    }
+
+    // The recommendation, over the grid
+    {
+        Object& panel = dialog(root, "Recommendation", "UPGRADE ADVISED", {620, 380});
+        grid.RecommendationPanel = *panel.parent();
+        grid.Guns = *gunsRoot;
+        grid.RecText = words(panel, "Text", "", {0.5f, 0}, {0, 118}, {540, 100}, 26, Align::Centre);
+        const auto lit = [&](std::string_view name, Icon icon, float x) {
+            Object& mark = picture(panel, name, icon, {0.5f, 0}, {x, 218}, 52, theme::amber).object();
+            mark.setActive(false);
+            return Ref<Object>(mark);
+        };
+        grid.HighlightedScope = lit("Scope", Icon::Scope, -120);
+        grid.HighlightedMuzzle = lit("Muzzle", Icon::Crosshair, -40);
+        grid.HighlightedMagazine = lit("Magazine", Icon::Bullet, 40);
+        grid.HighlightedAmmo = lit("Ammo", Icon::Skull, 120);
+        button(panel, "LATER", "LATER", {0, 1}, {30, -26}, {250, 72}, Look::Secondary, grid,
+               &MyLevelSelection::RecClose);
+        Button& go = button(panel, "UPGRADE NOW", "UPGRADE NOW", {1, 1}, {-30, -26}, {250, 72}, Look::Main, grid,
+                            &MyLevelSelection::GoToUpgrade);
+        go.onClick.connect(grid, &MyLevelSelection::RecClose);
+        guide.IgonreButton = panel.descendantNamed("LATER");
+        guide.RecommendedArrow = picture(panel, "Arrow", Icon::Play, {1, 1}, {-110, -104}, 40, theme::amber).object();
+        guide.RecommendedArrow->setLocalEuler({0, 0, 90});
+        guide.RecommendedImage = words(panel, "Guide", "Tap to fit your first scope", {1, 1}, {-30, -150}, {320, 30},
+                                       20, Align::Right, Face::CondensedBold)
+                                     .object();
+        guide.RecommendedArrow->setActive(false);
+        guide.RecommendedImage->setActive(false);
+        menu.recpannel = grid.RecommendationPanel;
+    }
+
+    // The purchase dialogs
+    {
+        Object& confirm = dialog(root, "Buy Confirm", "BUY RIFLE?", {560, 320});
+        carousel->BuyConfirmPanel = *confirm.parent();
+        carousel->ConfirmGunNameText =
+            words(confirm, "Name", "", {0.5f, 0}, {0, 124}, {480, 50}, 34, Align::Centre, Face::CondensedBold);
+        button(confirm, "NO", "NO", {0, 1}, {30, -26}, {220, 72}, Look::Secondary, *carousel, &GunSelection::CancelBuy);
+        button(confirm, "YES", "YES", {1, 1}, {-30, -26}, {220, 72}, Look::Main, *carousel,
+               &GunSelection::ConfirmGunBuy);
+
+        Object& sorry = dialog(root, "Not Enough Coins", "NOT ENOUGH COINS", {560, 340});
+        carousel->SorryPanel = *sorry.parent();
+        carousel->SorryGunNameText =
+            words(sorry, "Name", "", {0.5f, 0}, {0, 116}, {480, 40}, 30, Align::Centre, Face::CondensedBold);
+        words(sorry, "Hint", "Win contracts to earn more coins.", {0.5f, 0}, {0, 160}, {480, 40}, 22, Align::Centre)
+            .color = theme::mutedText;
+        button(sorry, "OK", "OK", {0.5f, 1}, {0, -26}, {240, 72}, Look::Main, *carousel, &GunSelection::SorryCancel);
+
+        Object& part = dialog(root, "Part Confirm", "FIT THIS PART?", {560, 300});
+        shop.ConfirmPanel = *part.parent();
+        guide.ConfirmPanel = shop.ConfirmPanel;
+        Button& cancel = button(part, "CANCEL", "CANCEL", {0, 1}, {30, -26}, {220, 72}, Look::Secondary, shop,
+                                &UpgradationOfGuns::CancelBuyPart);
+        guide.ConfirmCancelButton = cancel.object();
+        button(part, "CONFIRM", "CONFIRM", {1, 1}, {-30, -26}, {220, 72}, Look::Main, shop,
+               &UpgradationOfGuns::ConfirmBuyPart);
+        guide.ConfirmBuyArrow = picture(part, "Arrow", Icon::Play, {1, 1}, {-100, -104}, 36, theme::amber).object();
+        guide.ConfirmBuyArrow->setLocalEuler({0, 0, 90});
+        guide.ConfirmBuyImage = words(part, "Guide", "Confirm to fit it", {0.5f, 0}, {0, 120}, {480, 40}, 24,
+                                      Align::Centre, Face::CondensedBold)
+                                    .object();
+        guide.ConfirmBuyArrow->setActive(false);
+        guide.ConfirmBuyImage->setActive(false);
+
+        Object& partSorry = dialog(root, "Part Not Enough Coins", "NOT ENOUGH COINS", {560, 300});
+        shop.SorryPanel = *partSorry.parent();
+        words(partSorry, "Hint", "Win contracts to earn more coins.", {0.5f, 0}, {0, 130}, {480, 40}, 24, Align::Centre)
+            .color = theme::mutedText;
+        button(partSorry, "OK", "OK", {0.5f, 1}, {0, -26}, {240, 72}, Look::Main, shop,
+               &UpgradationOfGuns::CancelBuyPart);
+
+        // The guided purchase's pointers on the shop page
+        guide.UpgradeTopTutorialImage = words(upgrade, "Upgrade Image", "FIT A SCOPE TO SEE FURTHER", {0.5f, 0},
+                                              {0, 104}, {620, 40}, 30, Align::Centre, Face::CondensedBold)
+                                            .object();
+        guide.UpgradeTopTutorialImage->get<Text>().color = theme::amber;
+        shop.TutorialTopImage = guide.UpgradeTopTutorialImage;
+        guide.BottomPanelBG = at(upgrade, "Tutorial Band", {0.5f, 1}, {0, -112}, {10, 10}).object();
+        guide.BuyArrow = picture(upgrade, "Buy Arrow", Icon::Play, {1, 1}, {-130, -110}, 44, theme::amber).object();
+        guide.BuyArrow->setLocalEuler({0, 0, 90});
+        guide.BuyImage = words(upgrade, "Buy Hint", "Tap BUY", {1, 1}, {-24, -160}, {240, 30}, 22, Align::Centre,
+                               Face::CondensedBold)
+                             .object();
+        for (const Ref<Object>& hidden :
+             {guide.UpgradeTopTutorialImage, guide.BottomPanelBG, guide.BuyArrow, guide.BuyImage})
+            hidden->setActive(false);
+    }
+
+    // The rewards
+    {
+        Object& popup = dialog(root, "Gun Reward", "RIFLE UNLOCKED", {520, 260});
+        words(popup, "Text", "It is yours. Equip it in the armoury.", {0.5f, 0}, {0, 130}, {460, 60}, 24,
+              Align::Centre);
+        menu.getRewrdPopup1 = *popup.parent();
+        carousel->getRewrdPopup1 = menu.getRewrdPopup1;
+
+        Object& coins = dialog(root, "Coins Reward", "+500 COINS", {520, 260});
+        picture(coins, "Coin", Icon::Coin, {0.5f, 0}, {0, 120}, 80);
+        menu.getRewrdPopup = *coins.parent();
+        menu.getrewardPanel = at(root, "Offer", {0, 0}, {0, 0}, {1, 1}).object();
+        menu.getrewardPanel->setActive(false);
+
+        Object& welcome = dialog(root, "Welcome", "WELCOME, MARKSMAN", {640, 420});
+        menu.RewardPanel = *welcome.parent();
+        words(welcome, "Text", "A gift to start your career:", {0.5f, 0}, {0, 118}, {540, 36}, 26, Align::Centre)
+            .color = theme::mutedText;
+        picture(welcome, "Coin", Icon::Coin, {0.5f, 0}, {-130, 170}, 84);
+        heading(welcome, "Amount", "10,000", {0.5f, 0}, {50, 176}, {260, 76}, 70, Align::Left).color = theme::amber;
+        menu.RewardCloseButton = button(welcome, "COLLECT", "COLLECT", {0.5f, 1}, {0, -28}, {300, 80}, Look::Main, menu,
+                                        &MainMenu::RewardPanelClose);
+        Object& flight = at(root, "Coin Flight", {0, 0}, {0, 0}, {1280, 720}).object();
+        flight.get<RectTransform>().stretch();
+        for (int coin = 0; coin < 10; ++coin) {
+            const float t = static_cast<float>(coin) / 9;
+            picture(flight, fmt::format("Coin {}", coin), Icon::Coin, {0.5f, 0.5f},
+                    {-60 + 300 * t, 40 - 330 * t + 60 * std::sin(t * 3.1f)}, 54)
+                .object()
+                .setActive(false);
+        }
+        flight.setActive(false);
+        menu.AnimatedCoinGameObject = flight;
+    }
+
+    // Settings, quit, more games and the advertisement covers
+    {
+        Object& settings = dialog(root, "Settings", "SETTINGS", {620, 440});
+        menu.SettingPanel = *settings.parent();
+        words(settings, "Music Label", "MUSIC", {0, 0}, {40, 128}, {160, 40}, 26, Align::Left, Face::CondensedBold);
+        RectTransform& musicRect = at(settings, "Music Slider", {0, 0}, {170, 120}, {330, 56});
+        menu.MusicSlider = theme::makeSlider(musicRect);
+        menu.MusicSlider->onValueChanged.connect(menu, &MainMenu::MusicSliderValueChange);
+        menu.musicslidertxt =
+            words(settings, "Music Value", "100", {1, 0}, {-30, 128}, {80, 40}, 26, Align::Right, Face::CondensedBold);
+        words(settings, "Sound Label", "SOUND", {0, 0}, {40, 208}, {160, 40}, 26, Align::Left, Face::CondensedBold);
+        RectTransform& soundRect = at(settings, "Sound Slider", {0, 0}, {170, 200}, {330, 56});
+        menu.SoundSlider = theme::makeSlider(soundRect);
+        menu.SoundSlider->setValue(1);
+        menu.SoundSlider->onValueChanged.connect(menu, &MainMenu::SoundSliderValueChange);
+        menu.soundSlidertxt =
+            words(settings, "Sound Value", "100", {1, 0}, {-30, 208}, {80, 40}, 26, Align::Right, Face::CondensedBold);
+        button(settings, "PRIVACY", "PRIVACY", {0, 1}, {30, -26}, {170, 70}, Look::Secondary, menu,
+               &MainMenu::PrivacyPolicy);
+        button(settings, "QUIT GAME", "QUIT GAME", {0.5f, 1}, {0, -26}, {190, 70}, Look::Secondary, menu,
+               &MainMenu::OpenQuit);
+        button(settings, "CLOSE", "CLOSE", {1, 1}, {-30, -26}, {170, 70}, Look::Main, menu, &MainMenu::CloseSettings);
+
+        Object& quit = dialog(root, "Quit", "LEAVE THE CITY?", {560, 300});
+        menu.QuitPanel = *quit.parent();
+        words(quit, "Text", "Your progress is saved.", {0.5f, 0}, {0, 124}, {480, 40}, 24, Align::Centre).color =
+            theme::mutedText;
+        button(quit, "STAY", "STAY", {0, 1}, {30, -26}, {220, 72}, Look::Main, menu, &MainMenu::CloseQuit);
+        button(quit, "QUIT", "QUIT", {1, 1}, {-30, -26}, {220, 72}, Look::Secondary, menu, &MainMenu::YesQuit);
+
+        Object& more = dialog(root, "More Games", "MORE GAMES", {560, 300});
+        menu.MorePanel = *more.parent();
+        words(more, "Text", "See our other games in the store?", {0.5f, 0}, {0, 124}, {480, 40}, 24, Align::Centre)
+            .color = theme::mutedText;
+        button(more, "NOT NOW", "NOT NOW", {0, 1}, {30, -26}, {220, 72}, Look::Secondary, menu, &MainMenu::CloseMore);
+        button(more, "OPEN STORE", "OPEN STORE", {1, 1}, {-30, -26}, {220, 72}, Look::Main, menu, &MainMenu::MoreYes);
+
+        Object& offline = dialog(root, "Ads Not Available", "NO VIDEO RIGHT NOW", {560, 300});
+        menu.AdsNotAvailablePanel = *offline.parent();
+        words(offline, "Text", "Check your connection and try again.", {0.5f, 0}, {0, 124}, {480, 40}, 24,
+              Align::Centre)
+            .color = theme::mutedText;
+        Button& ok = theme::makeButton(at(offline, "OK", {0.5f, 1}, {0, -26}, {240, 72}), "OK");
+        ok.onClick.connect([panel = menu.AdsNotAvailablePanel] {
+            if (panel) panel->setActive(false);
+        });
+
+        Object& loadingAd = dialog(root, "Ads Loading", "ONE MOMENT", {480, 220});
+        words(loadingAd, "Text", "Loading...", {0.5f, 0}, {0, 124}, {400, 40}, 24, Align::Centre).color =
+            theme::mutedText;
+        menu.AdsLoading = *loadingAd.parent();
+    }
+
+    // The first start's pointers on the title screen and the carousel
+    {
+        menu.TutorialBg = at(main, "Tutorial BG", {0, 0}, {0, 0}, {1, 1}).object();
+        menu.TutorialBg_Levels = at(levels, "Tutorial BG Levels", {0, 0}, {0, 0}, {1, 1}).object();
+        menu.Arrowtutorial = picture(main, "Play Arrow", Icon::Play, {0, 0}, {376, 418}, 48, theme::amber).object();
+        menu.Arrowtutorial->setLocalScale({-1, 1, 1});
+        menu.Arrowanim = at(main, "Arrow Anim", {0, 0}, {0, 0}, {1, 1}).object();
+        menu.Ltopbar = at(topBar, "Top Hint", {0, 0}, {0, 0}, {1, 1}).object();
+        menu.Ltopbar1 = at(topBar, "Top Hint 2", {0, 0}, {0, 0}, {1, 1}).object();
+        menu.Guntutorial = words(guns, "Gun Tutorial", "Tap EQUIP to take the rifle", {1, 1}, {-24, -108}, {300, 30},
+                                 22, Align::Right, Face::CondensedBold)
+                               .object();
+        menu.Guntutorial->get<Text>().color = theme::amber;
+        menu.gunupgradebtn = carousel->UpgradeButton;
+        menu.gunarrows = at(guns, "Gun Arrows", {0, 0}, {0, 0}, {1, 1}).object();
+        for (const Ref<Object>& hint :
+             {menu.TutorialBg, menu.TutorialBg_Levels, menu.Arrowtutorial, menu.Guntutorial, menu.gunarrows})
+            hint->setActive(false);
+    }
+
+    // The loading screen
+    {
+        Object& loading = layer(root, "Loading Panel");
+        fill(loading, "Backdrop", rgb(0x0b0e12));
+        heading(loading, "Title", "VEXMOOR ARENA", {0.5f, 0.5f}, {0, -120}, {700, 100}, 84, Align::Centre);
+        words(loading, "Hint", "Breathe out before you squeeze the trigger.", {0.5f, 0.5f}, {0, -40}, {700, 40}, 24,
+              Align::Centre)
+            .color = theme::mutedText;
+        RectTransform& track = at(loading, "Track", {0.5f, 0.5f}, {0, 60}, {640, 16});
+        ImageView& back = track.object().add<ImageView>();
+        back.color = theme::track;
+        back.cornerRadius = 8;
+        ImageView& bar = fill(track.object(), "Fill", theme::amber);
+        bar.cornerRadius = 8;
+        bar.fill = ImageView::Fill::Horizontal;
+        grid.fillbar = bar;
+        grid.loading_text =
+            words(loading, "Percent", "00", {0.5f, 0.5f}, {0, 110}, {200, 50}, 36, Align::Centre, Face::CondensedBold);
+        loading.setActive(false);
+        grid.LoadingPanel = loading;
+    }
+
+    // The daily reward, on a canvas of its own
+    {
+        Object& daily = world.create("Daily Reward");
+        DailyRewards& cycle = daily.add<DailyRewards>();
+        cycle.isSingleton = false;  // a fresh cycle at every visit, so that the panel can greet the player
+        const std::array<int, 7> amounts{500, 1000, 1500, 2500, 4000, 6000, 0};
+        for (std::size_t d = 0; d < amounts.size(); ++d) {
+            cycle.rewards.push_back({amounts[d] > 0 ? "Coins" : "SLR Rifle", amounts[d],
+                                     icons::texture(amounts[d] > 0 ? Icon::Coin : Icon::Crosshair)});
+        }
+        DailyRewardsInterface& panel = daily.add<DailyRewardsInterface>();
+        panel.dailyRewards = cycle;
+        Object& canvas = daily.addChild("Daily Canvas");
+        canvas.add<Canvas>().sortingOrder = 20;
+        Object& dim = addElement(canvas, "Dim").stretch().object();
+        dim.add<ImageView>().color = rgb(0x05070a, 0.78f);
+        panel.canvas = canvas;
+        RectTransform& box = at(dim, "Panel", {0.5f, 0.5f}, {0, 0}, {920, 700});
+        theme::makePanel(box);
+        heading(box.object(), "Title", "DAILY REWARD", {0, 0}, {34, 18}, {500, 56}, 46);
+        panel.buttonCloseWindow = iconButton(box.object(), "Close Window", Icon::Home, {1, 0}, {-18, 12}, panel,
+                                             &DailyRewardsInterface::Close);
+        for (int column = 0; column < 3; ++column) {
+            panel.image.emplace_back(
+                at(box.object(), fmt::format("Days {}", column * 2 + 1), {0, 0}, {30 + column * 190.0f, 88}, {176, 456})
+                    .object());
+        }
+        panel.dailyRewardsGroup = at(box.object(), "Big Days", {1, 0}, {-30, 88}, {300, 456}).object();
+        const auto tile = [](Vec2 size, float textSize) {
+            return [size, textSize](Object& tileRoot) {
+                RectTransform& rect = tileRoot.add<RectTransform>();
+                rect.size = size;
+                ImageView& back = tileRoot.add<ImageView>();
+                back.color = theme::secondary;
+                back.cornerRadius = theme::corner;
+                DailyRewardUI& ui = tileRoot.add<DailyRewardUI>();
+                ui.imageRewardBackground = back;
+                ui.colorClaim = rgb(0x6b4d12);
+                ui.textDay = words(tileRoot, "Day", "", {0.5f, 0}, {0, 12}, {size.x - 16, 34}, 26, Align::Centre,
+                                   Face::CondensedBold);
+                ui.imageReward = picture(tileRoot, "Picture", Icon::Coin, {0.5f, 0.5f}, {0, 0}, size.x * 0.42f);
+                ui.textReward = words(tileRoot, "Amount", "", {0.5f, 1}, {0, -12}, {size.x - 16, 34}, textSize,
+                                      Align::Centre, Face::CondensedBold);
+            };
+        };
+        panel.dailyRewardPrefab = {"Day Tile", tile({176, 218}, 24)};
+        panel.dailyRewardPrefabLarge = {"Big Day Tile", tile({300, 456}, 32)};
+        panel.textTimeDue = words(box.object(), "Time Due", "", {0.5f, 1}, {0, -104}, {800, 34}, 24, Align::Centre,
+                                  Face::CondensedBold);
+        panel.buttonClaim = button(box.object(), "CLAIM", "CLAIM", {0.5f, 1}, {0, -18}, {300, 78}, Look::Main, panel,
+                                   &DailyRewardsInterface::Claim);
+        panel.buttonClose = button(box.object(), "CLOSE", "CLOSE", {0.5f, 1}, {0, -18}, {300, 78}, Look::Secondary,
+                                   panel, &DailyRewardsInterface::Close);
+        // Wired by the panel itself when it starts.
+        panel.buttonClaim->onClick.clear();
+        panel.buttonClose->onClick.clear();
+        panel.buttonCloseWindow->onClick.clear();
+        Object& got = addElement(canvas, "You Got").stretch().object();
+        got.add<ImageView>().color = rgb(0x05070a, 0.6f);
+        RectTransform& gotBox = at(got, "Panel", {0.5f, 0.5f}, {0, 0}, {520, 340});
+        theme::makePanel(gotBox);
+        panel.imageReward = picture(gotBox.object(), "Picture", Icon::Coin, {0.5f, 0}, {0, 40}, 110);
+        panel.textReward = heading(gotBox.object(), "Text", "", {0.5f, 0}, {0, 170}, {460, 56}, 40, Align::Centre);
+        panel.buttonCloseReward =
+            theme::makeButton(at(gotBox.object(), "GREAT", {0.5f, 1}, {0, -24}, {240, 72}), "GREAT");
+        got.setActive(false);
+        panel.panelReward = got;
+        panel.panelDebug = at(box.object(), "Debug", {0, 0}, {0, 0}, {1, 1}).object();
+    }
+}
+
+}  // namespace vx
