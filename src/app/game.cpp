@@ -2,14 +2,24 @@
 
 #include <vector>
 
+#include "content/scenes/menu/menu_scene.h"
+#include "content/scenes/mission/mission_scene.h"
+#include "content/scenes/rewarded_videos.h"
 #include "platform/storage/folders.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/settings.h"
+#include "services/names/scenes.h"
+#include "services/scenes/start_scenes.h"
 
 namespace vx {
 
 std::span<const GameScene> gameScenes() {
-    static const std::vector<GameScene> scenes = {};
+    static const std::vector<GameScene> scenes = {
+        {scenes::splash, &buildSplashScene},
+        {scenes::mainMenu, &buildMenuScene},
+        {scenes::city, &stage::buildMissionScene},
+        {scenes::loading, &buildLoadingScene},
+    };
     return scenes;
 }
 
@@ -20,6 +30,7 @@ void startServices(World& world, const std::optional<std::filesystem::path>& dat
 }
 
 void startScenes(World& world, std::string_view scene) {
+    wireRewardedVideos();
     for (const GameScene& each : gameScenes()) world.addScene(std::string(each.name), each.build);
     if (!scene.empty()) {
         world.loadScene(scene);

@@ -249,8 +249,6 @@ void showroom(World& world, std::vector<Ref<Object>>& models, Object*& gunsRoot)
 
 void buildMenuScene(World& world) {
     if (!world.findService<Preferences>()) world.service<Preferences>();
-    art::setPieceHandler(
-        [](Object& object, const art::Piece& piece) { object.add<MeshRenderer>(piece.mesh, piece.tint); });
 
     std::vector<Ref<Object>> models;
     Object* gunsRoot = nullptr;
