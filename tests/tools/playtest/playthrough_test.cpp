@@ -91,7 +91,9 @@ TEST(Playthrough, TheMonkeyPlaysForItsMinutesAndStopsAtAFault) {
     EXPECT_TRUE(calm.world().quitRequested());
 
     Playthrough troubled{{.seed = 3}, out};
-    troubled.world().create("Spawner").add<FailsLater>();
+    Object& spawner = troubled.world().create("Spawner");
+    spawner.add<FailsLater>();
+    spawner.makePersistent();  // the game's own first scene replaces the one it was made in
     try {
         troubled.monkey(1);
         ADD_FAILURE() << "no failure";
