@@ -53,7 +53,7 @@ protected:
     }
 
     Object& people() { return *world.find(objects::characters); }
-    Vec3 eye() { return world.find(objects::fpsCamera)->position(); }
+    Vec3 eye() { return world.findWithTag(tags::player)->descendantNamed(objects::fpsCamera)->position(); }
 
     /// What a round from the eye meets on its way to this point.
     std::optional<RayHit> sightOf(Vec3 point) {
@@ -64,6 +64,7 @@ protected:
     Object* struckAt(Object& person) {
         const auto hit = sightOf(person.descendantNamed("Head Zone")->position());
         if (!hit || !hit->object) return nullptr;
+        if (!hit->object->find<GetParent>()) ADD_FAILURE() << "the round meets " << hit->object->name();
         const Ref<GetParent> owner = hit->object->find<GetParent>();
         return owner ? &*owner->parentobj : nullptr;
     }
