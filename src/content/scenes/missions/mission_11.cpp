@@ -1,12 +1,10 @@
 // Mission 11: the drug boss holds his meeting at the open door of his limousine on the avenue, with two of his men
-// and the driver. The clock runs; the view opens looking east along the street to the car.
+// and the driver, far down the avenue from the hotel roof. The clock runs.
 #include "content/scenes/city/city_map.h"
 #include "content/scenes/mission/stage.h"
 #include "content/scenes/missions/staging-a_cast.h"
-#include "missions/staging/scene_cues.h"
 #include "missions/watchers/countdowns.h"
 #include "services/names/objects.h"
-#include "services/names/tags.h"
 
 namespace vx::missions {
 
@@ -17,11 +15,7 @@ void mission11(stage::Stage& stage) {
     // The limousine stands at the avenue's east kerb, nose north; its rear door opens on the pavement side.
     const Vec3 kerb = city::places::limousineKerb.position;
     const auto at = [kerb](float east, float north) { return kerb + Vec3{east, 0, north}; };
-    stage.seenFrom(city::roofs::clockTower, at(2.4f, 0));
-    // The player's view is turned east shortly after the start, towards the car.
-    if (const Ref<Object> player = stage.mission().world().findWithTag(tags::player)) {
-        if (!player->find<RotateCaneraOf11>()) player->add<RotateCaneraOf11>();
-    }
+    stage.seenFrom(city::roofs::hotel, at(2.4f, 0));
 
     // The boss paces beside the car as he talks; an alarm makes him sprint.
     stage
