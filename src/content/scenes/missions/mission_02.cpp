@@ -1,5 +1,5 @@
-// Mission 2: the man in the red cap, who shot up a concert last year, strolls away from the crossroads under the
-// hotel. He is lost if he is still walking when his time is up.
+// Mission 2: the man in the red cap, who shot up a concert last year, strolls south down the avenue from the crossroads
+// under the hotel. He is lost if he is still walking when his time is up.
 #include "content/scenes/city/city_map.h"
 #include "content/scenes/mission/stage.h"
 #include "content/scenes/missions/staging-a_cast.h"
@@ -21,8 +21,8 @@ void mission02(stage::Stage& stage) {
     Object& walks = stage.mission().addChild(objects::targetRunningPath);
 
     stage::Actor target = stage.target(man().hat(rgb(0xc8302a)).hoodie(rgb(0x6b6f74)).jeans().stubble(), "Real Target");
-    target.at(at(0.4f, 0.4f), 90).escapesBy({});
-    walkUnder(walks, target, {at(8, 0.4f), at(30, 0.6f), at(52, 0.4f)}, 1.25f);
+    target.at(at(0.4f, 0.4f), 180).escapesBy({});
+    walkUnder(walks, target, {at(0.4f, -8), at(0.6f, -30), at(0.4f, -52)}, 1.25f);
 
     stage::Actor waiting = stage.bystander(woman().coat(rgb(0x2f6f8c)).holding(Prop::Bag), "Waiting Woman");
     waiting.at(at(-1.2f, -2.5f), -90).doing("cell_talk").escapesBy({});

@@ -37,16 +37,15 @@ protected:
         world.service<Preferences>().set(keys::levelNum1, number - 1);
         world.loadScene(0);
         step();
-        // Through the photograph, the hand and the slide, where the mission has them.
-        for (int tries = 0; tries < 12 && world.time().scale < 1.0f; ++tries) {
-            step(60);
-            for (const std::string_view label : {"GOT IT", "Slide Track"}) {
-                if (const auto found = world.service<Ui>().findControl(label)) {
-                    world.service<Input>().fingerDown(1, found->rect.centre());
-                    step(6);
-                    world.service<Input>().fingerUp(1, found->rect.centre());
-                    step(2);
-                }
+        // Through the photograph, the hand and the slide, where the mission has them, as the first mission's are.
+        wait(2s);
+        for (const std::string_view label : {"GOT IT", "Slide Track"}) {
+            if (const auto found = world.service<Ui>().findControl(label)) {
+                world.service<Input>().fingerDown(1, found->rect.centre());
+                step(6);
+                world.service<Input>().fingerUp(1, found->rect.centre());
+                step(2);
+                wait(3s);
             }
         }
         step(120);
@@ -64,7 +63,7 @@ protected:
     Object* struckAt(Object& person) {
         const auto hit = sightOf(person.descendantNamed("Head Zone")->position());
         if (!hit || !hit->object) return nullptr;
-        if (!hit->object->find<GetParent>()) ADD_FAILURE() << "the round meets " << hit->object->name();
+        if (!hit->object->find<GetParent>()) ADD_FAILURE() << "the round meets " << hit->object->name() << " at " << hit->distance;
         const Ref<GetParent> owner = hit->object->find<GetParent>();
         return owner ? &*owner->parentobj : nullptr;
     }
@@ -116,7 +115,9 @@ class EachOwnLoss : public EarlyMission, public testing::WithParamInterface<OwnL
 // reach the end of the street.
 TEST_P(EachOwnLoss, IsLostByWaiting) {
     load(GetParam().mission);
+    const double from = world.time().now();
     wait(Seconds{GetParam().seconds});
+    EXPECT_GE(world.time().now() - from, GetParam().seconds - 1) << "held at scale " << world.time().scale;
     ASSERT_TRUE(GameStat::_instance->FailPanel->activeInScene()) << "no fail panel";
     EXPECT_EQ(reason(), GetParam().reason);
 }
