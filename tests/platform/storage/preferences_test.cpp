@@ -4,6 +4,7 @@
 #include <random>
 
 #include <gmock/gmock.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -128,9 +129,14 @@ TEST_F(PreferencesTest, APurchaseSurvivesAKillWholeOrNotAtAll) {
     int purchases = 0;
     int roundsThatBought = 0;
     for (int round = 0; round < 40; ++round) {
+        // The child says when its first purchase is on the disk, so that even on a busy machine the kill lands while
+        // it is writing, at a random moment after that.
+        int started[2];
+        ASSERT_EQ(pipe(started), 0);
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
+            close(started[0]);
             Preferences preferences(save());
             for (int n = preferences.getInt("purchases") + 1;; ++n) {
                 preferences.add("coins", -price);
@@ -140,8 +146,17 @@ TEST_F(PreferencesTest, APurchaseSurvivesAKillWholeOrNotAtAll) {
                 preferences.set("purchases", n);
                 preferences.save();
                 preferences.endFrame();
+                if (started[1] >= 0) {
+                    const char ready = 1;
+                    (void)!::write(started[1], &ready, 1);
+                    close(std::exchange(started[1], -1));
+                }
             }
         }
+        close(started[1]);
+        pollfd waiting{started[0], POLLIN, 0};
+        poll(&waiting, 1, 5000);
+        close(started[0]);
         usleep(static_cast<useconds_t>(pause(random)));
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
