@@ -99,6 +99,8 @@ void GunSelection::frame() {
         show(BuyButton, false);
         show(EquipButton, true);
         show(UpgradeButton, true);
+        // The first rifle is always owned: its place beside EQUIP is the upgrade's, not a video's.
+        show(WatchVideoBtn, false);
         show(ComingSoon, false);
         if (GunName) GunName->text = "Hunting Rifle";
         show(EquippedText, true);
@@ -114,6 +116,7 @@ void GunSelection::frame() {
         if (owned) show(WatchVideoBtn, false);
         show(EquipButton, owned);
         show(UpgradeButton, false);
+        if (!owned) show(WatchVideoBtn, row.videoKey.empty() || preferences.getInt(row.videoKey) != 1);
         if (!owned && PriceText) PriceText->text = std::string(row.priceText);
         if (GunName) GunName->text = std::string(row.name);
         show(ComingSoon, false);

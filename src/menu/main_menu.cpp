@@ -70,6 +70,7 @@ void MainMenu::start() {
     } else {
         show(MainPanel, true);
         BackString = "";
+        viewRifle(true);
     }
     if (MusicSlider) {
         MusicSlider->setValue(preferences.getFloat(keys::musicValue, 1));
@@ -112,6 +113,7 @@ void MainMenu::Play() {
     show(Guns, true);
     show(Top_Bar, true);
     BackString = "GunSelection";
+    viewRifle(false);
 }
 
 void MainMenu::StartGame() {
@@ -121,6 +123,7 @@ void MainMenu::StartGame() {
     show(Top_Bar, true);
     show(GunSelection1, true);
     show(MainPanel, false);
+    viewRifle(false);
     if (ads()) ads()->HideAdmobRect();
 }
 
@@ -131,15 +134,17 @@ void MainMenu::Back() {
     if (BackString.empty()) {
         show(Top_Bar, false);
     } else if (BackString == "GunSelection") {
+        // The rifle stays in the showroom behind the title.
         show(MainPanel, true);
         show(GunSelection1, false);
-        show(Guns, false);
         BackString = "";
+        viewRifle(true);
     } else if (BackString == "BacktoGuns") {
         show(LevelSelection, false);
         show(GunSelection1, true);
         show(Guns, true);
         BackString = "GunSelection";
+        viewRifle(false);
     } else if (BackString == "GunUpgradation") {
         BackNormalPose();
     }
@@ -164,11 +169,20 @@ void MainMenu::BackNormalPose() {
             }
         }
     }
-    if (const Ref<Object> camera = world().find(objects::mainCamera)) {
-        if (const Ref<MyCameraFollow> follow = camera->find<MyCameraFollow>()) {
-            follow->target = world().findWithTag(tags::menuGun);
-            follow->offset = {0.05f, 0.13f, -0.6f};
-        }
+    viewRifle(false);
+}
+
+void MainMenu::viewRifle(bool fromTitle) {
+    const Ref<Object> camera = world().find(objects::mainCamera);
+    if (!camera) return;
+    const Ref<MyCameraFollow> follow = camera->find<MyCameraFollow>();
+    if (!follow) return;
+    if (fromTitle && TitleView) {
+        follow->target = TitleView;
+        follow->offset = titleViewOffset;
+    } else {
+        follow->target = world().findWithTag(tags::menuGun);
+        follow->offset = carouselViewOffset;
     }
 }
 

@@ -37,6 +37,12 @@ public:
     /// Where the welcome panel's close button is, so that a second tap finds it spent.
     Ref<Button> RewardCloseButton;
 
+    /// What the camera looks at on the title screen: a point beside the rifle, so that the rifle stands clear of the
+    /// title's shaded column.
+    Ref<Object> TitleView;
+    static inline const Vec3 titleViewOffset{0.05f, 0.16f, -0.78f};     ///< metres from `TitleView` to the camera
+    static inline const Vec3 carouselViewOffset{0.05f, 0.15f, -0.82f};  ///< metres from the rifle, in the armoury
+
     std::string BackString;  ///< which screen the back button leaves
     int Ads_Counter = 0;     ///< menu actions since the last paced interstitial
     int CoinNumber = 0;      ///< the next welcome coin to show
@@ -78,6 +84,8 @@ public:
     /// Counts a menu action; every third one shows the loading cover and asks for an interstitial 2.8 s later.
     void pacedAction(void (MainMenu::*request)());
     void playClick();
+    /// Glides the camera to the title's view of the showroom, or to the armoury's.
+    void viewRifle(bool fromTitle);
 
 private:
     void start() override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -83,13 +84,19 @@ private:
 
 namespace vx {
 
-/// Turns a showcase model slowly about the vertical, so that the carousel's rifles can be seen from every side.
+/// Sways a showroom rifle slowly either side of its side view, so that the player sees its whole length and a hint of
+/// its depth, and never looks down the muzzle end-on.
 class Turntable : public Component {
 public:
-    float degreesPerSecond = 24;
+    float facing = 90;  ///< degrees about the vertical at the middle of the sway: the barrel pointing right
+    float swing = 26;   ///< degrees either side
+    float period = 10;  ///< seconds for one sway there and back
 
 private:
-    void frame() override { object().rotate({0, degreesPerSecond * time().delta(), 0}); }
+    void frame() override {
+        const double phase = time().now() * 2 * 3.14159265358979 / period;
+        object().setLocalEuler({0, facing + swing * static_cast<float>(std::sin(phase)), 0});
+    }
 };
 
 }  // namespace vx

@@ -1,42 +1,249 @@
+#include <functional>
+
 #include "content/scenes/menu/menu_scene.h"
+#include "core/intro/animated_text.h"
+#include "menu/daily_rewards.h"
+#include "menu/gun_selection.h"
+#include "menu/level_selection.h"
 #include "menu/main_menu.h"
+#include "menu/upgradation_of_guns.h"
 #include "platform/render/drawing_test.h"
+#include "platform/sdk/link_opener.h"
 #include "platform/storage/preferences.h"
+#include "platform/storage/settings.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/graphics.h"
 #include "platform/ui/ui.h"
 #include "services/names/keys.h"
+#include "services/names/objects.h"
 
 namespace vx {
 namespace {
 
-/// The title screen as a player first sees it, drawn at the three shapes of screen the menu is laid out for; the
-/// pictures are kept for a person to look at when VEXMOOR_SHOTS names a folder.
+/// The letters of a shown text, as one box in window pixels; empty for a text with nothing on the screen.
+std::optional<Rect> inkOf(const Text& text) {
+    const TextLayout& layout = text.layout();
+    if (layout.glyphs.empty()) return std::nullopt;
+    Vec2 low = layout.glyphs.front().rect.origin, high = low;
+    for (const GlyphQuad& glyph : layout.glyphs) {
+        low = glm::min(low, glyph.rect.origin);
+        high = glm::max(high, glyph.rect.origin + glyph.rect.size);
+    }
+    return Rect{low, high - low};
+}
+
+bool overlap(const Rect& a, const Rect& b, float slack) {
+    return a.origin.x + slack < b.end().x && b.origin.x + slack < a.end().x && a.origin.y + slack < b.end().y &&
+           b.origin.y + slack < a.end().y;
+}
+
+bool within(const Object& object, const Object& root) {
+    for (const Object* up = &object; up; up = up->parent())
+        if (up == &root) return true;
+    return false;
+}
+
+bool underScrollView(const Object& object) {
+    for (const Object* up = object.parent(); up; up = up->parent())
+        if (up->find<ScrollView>()) return true;
+    return false;
+}
+
+/// Every screen and dialog of the menu, reached in the order a player meets them, drawn at the shapes of screen the
+/// menu is laid out for. Each picture is checked for text that runs into other text, is cut short, or leaves the
+/// screen, and kept for a person to look at when VEXMOOR_SHOTS names a folder.
 class MenuPictureTest : public DrawingTest, public testing::WithParamInterface<Vec2> {
 protected:
+    static inline const Time::Date noon =
+        std::chrono::sys_days{std::chrono::year{2024} / 5 / 14} + std::chrono::hours(12);
+
     void SetUp() override {
         windowSize = GetParam();
         DrawingTest::SetUp();
+        if (IsSkipped()) return;
+        world.provide<LinkOpener>(std::make_unique<LinkOpener>([](const std::string&) { return true; }));
+        world.time().setDate(noon);
+        world.addScene("Splash", [](World&) {});
+        world.addScene("Menu Scene", buildMenuScene);
+        world.addScene("final sniper city", [](World&) {});
+    }
+
+    Preferences& save() { return world.service<Preferences>(); }
+    MainMenu& menu() { return *MainMenu::Instance; }
+    Ref<Object> find(std::string_view name) { return world.find(name); }
+
+    void open() {
+        world.loadScene(1);
+        step(3);
+    }
+    void press(std::string_view name) {
+        const Ref<Object> found = world.find(name);
+        ASSERT_TRUE(found) << name;
+        Button& button = found->get<Button>();
+        ASSERT_TRUE(button.usable()) << name << " cannot be pressed";
+        button.onClick();
+        step();
+    }
+
+    /// Draws the screen, keeps it as `name`, and checks the texts under `root`.
+    void look(std::string_view name, const Ref<Object>& root) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(root && root->activeInScene()) << "not shown";
+        const Image picture = drawn(world.service<Ui>().drawList());
+        keep(picture,
+             fmt::format("menu-{}x{}-{}.png", static_cast<int>(windowSize.x), static_cast<int>(windowSize.y), name));
+        struct Shown {
+            const Text* text;
+            Rect ink;
+        };
+        std::vector<Shown> shown;
+        const Vec2 screen = world.service<Display>().size();
+        for (const Ref<Text>& text : world.all<Text>()) {
+            if (!text->object().activeInScene() || !text->enabled() || text->text.empty()) continue;
+            if (!within(text->object(), *root) || underScrollView(text->object())) continue;
+            const std::optional<Rect> ink = inkOf(*text);
+            if (!ink) continue;
+            EXPECT_TRUE(text->layout().fits) << "\"" << text->text << "\" is cut short";
+            EXPECT_TRUE(ink->origin.x >= 0 && ink->origin.y >= 0 && ink->origin.x + ink->size.x <= screen.x &&
+                        ink->origin.y + ink->size.y <= screen.y)
+                << "\"" << text->text << "\" leaves the screen";
+            for (const Shown& other : shown) {
+                EXPECT_FALSE(overlap(other.ink, *ink, 1))
+                    << "\"" << other.text->text << "\" runs into \"" << text->text << "\"";
+            }
+            shown.push_back({&*text, *ink});
+        }
     }
 };
 
-TEST_P(MenuPictureTest, TheTitleScreenDrawsTheRifleAndItsControls) {
-    world.service<Preferences>().set(keys::firstTime, 1);
-    world.addScene("Menu Scene", buildMenuScene);
-    world.loadScene(0);
-    step(3);
-    Ui& ui = world.service<Ui>();
+TEST_P(MenuPictureTest, EveryScreenAndDialogLooksFinished) {
+    // A fresh save: the welcome, then the first start's pointers.
+    open();
+    look("welcome", menu().RewardPanel);
+    press("COLLECT");
+    wait(2s);
+    look("first-start-title", menu().MainPanel);
+    press("PLAY");
+    look("first-start-armoury", menu().GunSelection1);
+    press("Back");
+    open();  // the first start's pointers last until the menu is loaded again
+
+    look("title", menu().MainPanel);
+    // The title's own dialogs
+    press("Settings");
+    look("settings", menu().SettingPanel);
+    press("QUIT GAME");
+    look("quit", menu().QuitPanel);
+    press("STAY");
+    press("More Games");
+    look("more-games", menu().MorePanel);
+    press("NOT NOW");
+    menu().AfterRewardedComplete();
     step();
-    const Image picture = drawn(ui.drawList());
-    keep(picture, fmt::format("menu-{}x{}.png", static_cast<int>(windowSize.x), static_cast<int>(windowSize.y)));
-    // The amber play button stands on the left, over the darkened side of the showroom.
-    ASSERT_TRUE(ui.findControl("PLAY"));
-    const Vec2 play = ui.findControl("PLAY")->rect.centre();
-    const auto colour = rgbAt(picture, static_cast<int>(play.x), static_cast<int>(play.y));
-    EXPECT_GT(colour[0], 200);
-    EXPECT_GT(colour[1], 130);
-    EXPECT_LT(colour[2], 90);
+    look("coins-reward", menu().getRewrdPopup);
+    wait(3s);
+    menu().AfterGunReward();
+    step();
+    look("rifle-reward", menu().getRewrdPopup1);
+    wait(3s);
+    // The armoury, a rifle in hand and one for sale
+    press("PLAY");
+    wait(3s);  // past the interstitial's cover
+    look("armoury", menu().GunSelection1);
+    GunSelection& carousel = menu().GunSelection1->get<GunSelection>();
+    press("Right");
+    wait(1s);
+    look("armoury-for-sale", menu().GunSelection1);
+    save().set(keys::coins, 100000);
+    press("BUY");
+    look("buy-rifle", carousel.BuyConfirmPanel);
+    press("NO");
+    save().set(keys::coins, 0);
+    press("BUY");
+    look("rifle-not-enough-coins", carousel.SorryPanel);
+    press("OK");
+    press("Thumb 0");
+
+    // The attachment shop, the camera gliding to each kind
+    save().set(keys::coins, 100000);
+    press("UPGRADE");
+    UpgradationOfGuns& shop = find(objects::menuManager)->get<UpgradationOfGuns>();
+    for (const char* kind : {"SCOPE", "MUZZLE", "MAGAZINE", "AMMO"}) {
+        press(kind);
+        wait(1.5s);
+        look(fmt::format("shop-{}", kind), shop.UpgradePanel);
+    }
+    press("BUY PART");
+    look("part-confirm", shop.ConfirmPanel);
+    press("CANCEL");
+    save().set(keys::coins, 0);
+    press("BUY PART");
+    look("part-not-enough-coins", shop.SorryPanel);
+    press("OK");
+    press("Back");
+
+    // The grid, its briefing and its far end
+    press("EQUIP");
+    wait(0.5s);
+    press("Mission 1");
+    wait(4s);
+    look("grid", menu().LevelSelection);
+    MyLevelSelection& grid = *MyLevelSelection::Instance;
+    grid.ScrollBarOfLevel->get<RectTransform>().position.y = -1235;
+    step();
+    look("grid-end", menu().LevelSelection);
+    press("START");
+    wait(0.5s);
+    look("loading", grid.LoadingPanel);
 }
 
-INSTANTIATE_TEST_SUITE_P(Menu, MenuPictureTest, testing::Values(Vec2{1280, 720}, Vec2{1600, 1200}, Vec2{2560, 1080}));
+TEST_P(MenuPictureTest, TheGuidedPurchaseTheRandomMissionAndTheDailyReward) {
+    save().set(keys::firstTime, 1);
+    save().set(keys::levelComplete, 1);
+    save().set(keys::coins, 11000);
+    save().set(keys::dailyRewardCanvas, 2);
+    open();
+    const Ref<Object> daily = find("Daily Reward");
+    DailyRewardsInterface& panel = daily->get<DailyRewardsInterface>();
+    look("daily-reward", panel.canvas);
+    press("CLAIM");
+    look("daily-reward-claimed", panel.panelReward);
+    press("GREAT");
+    step();
+    look("daily-reward-countdown", panel.canvas);
+    press("CLOSE");
+
+    press("PLAY");
+    press("EQUIP");
+    look("recommendation-guided", MyLevelSelection::Instance->RecommendationPanel);
+    press("UPGRADE NOW");
+    wait(1.5s);
+    UpgradationOfGuns& shop = find(objects::menuManager)->get<UpgradationOfGuns>();
+    look("shop-guided", shop.UpgradePanel);
+    press("BUY PART");
+    look("part-confirm-guided", shop.ConfirmPanel);
+    press("CONFIRM");
+    wait(1s);
+    look("shop-after-guided", shop.UpgradePanel);
+    press("Back");
+    press("Back");
+
+    world.service<Settings>().offline = true;
+    press("Free Coins");
+    look("no-video", menu().AdsNotAvailablePanel);
+    press("OK");
+    world.service<Settings>().offline = false;
+    press("Random Mission");
+    wait(0.2s);
+    look("random-mission", MyLevelSelection::Instance->LoadingPanel);
+}
+
+INSTANTIATE_TEST_SUITE_P(Menu, MenuPictureTest,
+                         testing::Values(Vec2{1280, 720}, Vec2{1024, 768}, Vec2{2560, 1080}, Vec2{2400, 1080}),
+                         [](const testing::TestParamInfo<Vec2>& info) {
+                             return fmt::format("{}x{}", static_cast<int>(info.param.x),
+                                                static_cast<int>(info.param.y));
+                         });
 
 }  // namespace
 }  // namespace vx

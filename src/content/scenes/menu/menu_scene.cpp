@@ -99,7 +99,9 @@ Object& dialog(Object& canvas, std::string_view name, std::string_view title, Ve
     root.add<ImageView>().color = rgb(0x05070a, 0.72f);
     RectTransform& box = at(root, "Panel", {0.5f, 0.5f}, {0, 0}, size);
     theme::makePanel(box);
-    fill(box.object(), "Edge", theme::panelEdge).raycastTarget = false;
+    ImageView& edge = fill(box.object(), "Edge", theme::panelEdge);
+    edge.raycastTarget = false;
+    edge.cornerRadius = theme::corner;
     fill(box.object(), "Face", theme::panel, 2).cornerRadius = theme::corner - 2;
     heading(box.object(), "Title", title, {0.5f, 0}, {0, 28}, {size.x - 80, 56}, 40, Align::Centre);
     ImageView& rule = at(box.object(), "Rule", {0.5f, 0}, {0, 92}, {120, 4}).object().add<ImageView>();
@@ -148,9 +150,9 @@ Sound pressSound() { return sounds::click(sounds::Click::Press); }
 
 // The showroom
 
-MeshPtr slab(Vec3 size, Color colour) {
+MeshPtr slab(Vec3 size, Color colour, Surface surface = Surface::Matte) {
     MeshBuilder builder;
-    builder.box({0, 0, 0}, size, colour);
+    builder.box({0, 0, 0}, size, {colour, surface});
     return builder.build();
 }
 
@@ -199,23 +201,51 @@ Object& shopRifle(Object& parent, int rifle) {
     return model;
 }
 
+/// A wall of glowing bands that shade from the night above to a warm glow behind the rifle and down to the floor's
+/// dark, like a lit studio sweep: it reads the same whatever the light does.
+MeshPtr studioSweep() {
+    MeshBuilder builder;
+    constexpr int bands = 64;
+    constexpr float bottom = -0.5f, top = 2.6f, glowAt = 0.05f;
+    const Color night = rgb(0x10141c), warm = rgb(0x9a6330), ember = rgb(0x3a2a22);
+    for (int band = 0; band < bands; ++band) {
+        const float y0 = bottom + (top - bottom) * static_cast<float>(band) / bands;
+        const float y1 = bottom + (top - bottom) * static_cast<float>(band + 1) / bands;
+        const float middle = (y0 + y1) / 2;
+        // A soft bell around the rifle's height, a little wider above than below.
+        const float spread = middle > glowAt ? 0.75f : 0.45f;
+        const float glow = std::exp(-(middle - glowAt) * (middle - glowAt) / (spread * spread));
+        const Color base = middle > glowAt ? night : ember;
+        const Color colour = mix(base, warm, glow);
+        builder.quad({-4, y0, 0}, {-4, y1, 0}, {4, y1, 0}, {4, y0, 0}, {colour, Surface::Glow});
+    }
+    return builder.build();
+}
+
 void showroom(World& world, std::vector<Ref<Object>>& models, Object*& gunsRoot) {
     Environment& environment = world.service<Environment>();
-    environment.look = Environment::dusk();
+    // A studio: bright, slightly warm light from the sides and a cool fill from above, so that the dark steel of the
+    // rifles still shows its shapes.
+    Environment::Look studio = Environment::dusk();
+    studio.skyAmbient = rgb(0xa9b3c8);
+    studio.groundAmbient = rgb(0x8a6d52);
+    studio.lightScale = 1.25f;
+    studio.lightTint = rgb(0xfff0dc);
+    environment.look = studio;
     environment.fog = false;
 
-    Object& sun = world.create("Key Light").setEuler({38, -35, 0});
-    sun.add<Sun>().intensity = 1.35f;
+    // The key light falls from above the camera's left shoulder onto the rifle's near side.
+    Object& sun = world.create("Key Light").setEuler({42, 28, 0});
+    sun.add<Sun>().intensity = 1.6f;
 
     Object& room = world.create("Showroom");
-    room.addChild("Floor", {0, -0.32f, 0.6f}).add<MeshRenderer>(slab({6, 0.04f, 6}, rgb(0x2a2f38)));
-    room.addChild("Plinth", {0, -0.27f, 0}).add<MeshRenderer>(slab({0.9f, 0.06f, 0.9f}, rgb(0x3b414c)));
-    room.addChild("Plinth Edge", {0, -0.29f, 0}).add<MeshRenderer>(slab({0.94f, 0.012f, 0.94f}, rgb(0x6b5424)));
-    room.addChild("Backdrop", {0, 0.8f, 2.2f}).add<MeshRenderer>(slab({6, 3, 0.05f}, rgb(0x1d222a)));
-    for (int stripe = 0; stripe < 5; ++stripe) {
-        room.addChild("Stripe", {-1.6f + 0.8f * static_cast<float>(stripe), 0.8f, 2.17f})
-            .add<MeshRenderer>(slab({0.02f, 3, 0.01f}, rgb(0x2c333d)));
-    }
+    room.addChild("Sweep", {0, 0, 2.2f}).add<MeshRenderer>(studioSweep());
+    room.addChild("Floor", {0, -0.32f, 0.6f}).add<MeshRenderer>(slab({8, 0.04f, 4.6f}, rgb(0x1c1f26), Surface::Gloss));
+    room.addChild("Plinth", {0, -0.27f, 0}).add<MeshRenderer>(slab({1.1f, 0.06f, 0.7f}, rgb(0x2e333d), Surface::Gloss));
+    room.addChild("Plinth Edge", {0, -0.295f, 0})
+        .add<MeshRenderer>(slab({1.14f, 0.012f, 0.74f}, rgb(0xd08a2c), Surface::Glow));
+    room.addChild("Horizon", {0, -0.28f, 2.15f})
+        .add<MeshRenderer>(slab({8, 0.01f, 0.01f}, rgb(0xc07a30), Surface::Glow));
 
     Object& guns = world.create("Guns");
     // Half size, so that the whole rifle fits the view from the camera's place behind it.
@@ -231,18 +261,20 @@ void showroom(World& world, std::vector<Ref<Object>>& models, Object*& gunsRoot)
     body.childNamed("Magazine")->setTag(tags::magazineTarget);
     body.childNamed("Ammo")->setTag(tags::ammoTarget);
 
+    // The title looks at a point left of the rifle, which puts the rifle right of the title's shaded column.
+    Object& titleView = world.create("Title View").setPosition({-0.2f, 0.03f, 0});
     Object& camera = world.create(objects::mainCamera).setTag(Camera::mainTag);
-    camera.setPosition(Vec3{0.05f, 0.13f, -0.6f} + Vec3{0, 0, 0}).lookAt({0, 0, 0});
+    camera.setPosition(titleView.position() + MainMenu::titleViewOffset).lookAt(titleView.position());
     Camera& lens = camera.add<Camera>();
     lens.fieldOfView = 50;
     lens.nearClip = 0.02f;
     lens.farClip = 50;
     lens.clear = Camera::Clear::Colour;
-    lens.background = rgb(0x171b21);
+    lens.background = rgb(0x10141c);
     camera.add<AudioListener>();
     MyCameraFollow& follow = camera.add<MyCameraFollow>();
-    follow.target = *models[0];
-    follow.offset = {0.05f, 0.13f, -0.6f};
+    follow.target = titleView;
+    follow.offset = MainMenu::titleViewOffset;
 }
 
 }  // namespace
@@ -262,6 +294,7 @@ void buildMenuScene(World& world) {
     guide.setEnabled(false);
     menu.ClickSound = soundTemplate("Click Sound", pressSound);
     menu.Guns = *gunsRoot;
+    menu.TitleView = world.find("Title View");
     menu.MusicOfMenu = manager.addChild("Music").add<AudioSource>();
     menu.MusicOfMenu->clip = sounds::menuTheme();
     menu.MusicOfMenu->loop = true;
@@ -347,10 +380,11 @@ void buildMenuScene(World& world) {
         c.Range = statDisplay(stats.object(), "Range", "RANGE", 124);
         c.MaxZoom = statDisplay(stats.object(), "Max Zoom", "MAX ZOOM", 178);
         c.Stability = statDisplay(stats.object(), "Stability", "STABILITY", 232);
-        iconButton(guns, "Left", Icon::Play, {0.5f, 0.5f}, {-400, 0}, c, &GunSelection::Left)
+        // The arrows flank the showroom, clear of the stats on the left.
+        iconButton(guns, "Left", Icon::Play, {0, 0.5f}, {396, 0}, c, &GunSelection::Left)
             .object()
             .setLocalScale({-1, 1, 1});
-        iconButton(guns, "Right", Icon::Play, {0.5f, 0.5f}, {400, 0}, c, &GunSelection::Right);
+        iconButton(guns, "Right", Icon::Play, {1, 0.5f}, {-24, 0}, c, &GunSelection::Right);
         c.EquipButton =
             button(guns, "EQUIP", "EQUIP", {1, 1}, {-24, -24}, {250, 76}, Look::Main, c, &GunSelection::Equip).object();
         Button& buy = button(guns, "BUY", "", {1, 1}, {-24, -24}, {250, 76}, Look::Main, c, &GunSelection::BuyGun);
@@ -359,14 +393,16 @@ void buildMenuScene(World& world) {
         c.PriceText = words(price, "Price", "", {1, 0.5f}, {-8, 0}, {150, 44}, 30, Align::Right, Face::CondensedBold);
         c.PriceText->color = theme::amberText;
         c.BuyButton = buy.object();
-        c.UpgradeButton = button(guns, "UPGRADE", "UPGRADE", {1, 1}, {-290, -24}, {220, 76}, Look::Secondary, shop,
+        // The second action stands above the first, and what the rifle is to the player above both, so that the
+        // thumbnails along the bottom keep their room even on a 4:3 screen.
+        c.UpgradeButton = button(guns, "UPGRADE", "UPGRADE", {1, 1}, {-24, -112}, {250, 64}, Look::Secondary, shop,
                                  &UpgradationOfGuns::ScopeOpen)
                               .object();
-        c.WatchVideoBtn = button(guns, "Watch Video", "FREE BY VIDEO", {1, 1}, {-290, -24}, {220, 76}, Look::Secondary,
+        c.WatchVideoBtn = button(guns, "Watch Video", "FREE BY VIDEO", {1, 1}, {-24, -112}, {250, 64}, Look::Secondary,
                                  c, &GunSelection::UnlockGuns)
                               .object();
         c.EquippedText =
-            words(guns, "Equipped", "IN HAND", {1, 1}, {-24, -108}, {250, 30}, 22, Align::Centre, Face::CondensedBold)
+            words(guns, "Equipped", "IN HAND", {1, 1}, {-24, -184}, {250, 30}, 22, Align::Centre, Face::CondensedBold)
                 .object();
         c.EquippedText->get<Text>().color = theme::amber;
         c.ComingSoon =
@@ -378,8 +414,8 @@ void buildMenuScene(World& world) {
         c.BuyGun4Button = at(guns, "Shortcut 4", {1, 1}, {-24, -104}, {10, 10}).object();
         // The thumbnails: one for each rifle, the one in hand lit.
         for (int rifle = 0; rifle < mainRifleCount; ++rifle) {
-            const float x = (static_cast<float>(rifle) - 2) * 112;
-            Button& thumb = button(guns, fmt::format("Thumb {}", rifle), "", {0.5f, 1}, {x - 100, -24}, {100, 76},
+            const float x = 24 + static_cast<float>(rifle) * 112;
+            Button& thumb = button(guns, fmt::format("Thumb {}", rifle), "", {0, 1}, {x, -24}, {100, 76},
                                    Look::Secondary, c, &GunSelection::CurrentWeaponClick, rifle);
             Object& lit = at(thumb.object(), "Selected", {0.5f, 1}, {0, 0}, {100, 6}).object();
             lit.add<ImageView>().color = theme::amber;
@@ -726,7 +762,7 @@ void buildMenuScene(World& world) {
         menu.Arrowanim = at(main, "Arrow Anim", {0, 0}, {0, 0}, {1, 1}).object();
         menu.Ltopbar = at(topBar, "Top Hint", {0, 0}, {0, 0}, {1, 1}).object();
         menu.Ltopbar1 = at(topBar, "Top Hint 2", {0, 0}, {0, 0}, {1, 1}).object();
-        menu.Guntutorial = words(guns, "Gun Tutorial", "Tap EQUIP to take the rifle", {1, 1}, {-24, -108}, {300, 30},
+        menu.Guntutorial = words(guns, "Gun Tutorial", "Tap EQUIP to take the rifle", {1, 1}, {-24, -220}, {330, 30},
                                  22, Align::Right, Face::CondensedBold)
                                .object();
         menu.Guntutorial->get<Text>().color = theme::amber;
