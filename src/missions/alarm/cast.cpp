@@ -30,9 +30,11 @@ PathMover& pathMover(const World& world, int index) { return path(world, index).
 
 void cue(const World& world, int first, int last, std::string_view parameter, bool value, bool wake) {
     forRange(*world.find(objects::characters), first, last, [&](Object& one) {
-        Animator& animator = one.get<Animator>();
-        if (wake) animator.setEnabled(true);
-        animator.setBool(parameter, value);
+        // A person who has died leaves an empty place that keeps the others' indices; there is no one to cue there.
+        const Ref<Animator> animator = one.find<Animator>();
+        if (!animator) return;
+        if (wake) animator->setEnabled(true);
+        animator->setBool(parameter, value);
     });
 }
 
