@@ -63,7 +63,8 @@ protected:
     Object* struckAt(Object& person) {
         const auto hit = sightOf(person.descendantNamed("Head Zone")->position());
         if (!hit || !hit->object) return nullptr;
-        if (!hit->object->find<GetParent>()) ADD_FAILURE() << "the round meets " << hit->object->name() << " at " << hit->distance;
+        if (!hit->object->find<GetParent>())
+            ADD_FAILURE() << "the round meets " << hit->object->name() << " at " << hit->distance;
         const Ref<GetParent> owner = hit->object->find<GetParent>();
         return owner ? &*owner->parentobj : nullptr;
     }
