@@ -45,6 +45,14 @@ void Hand::press(Key key) {
     then(hold(), [key](Input& input) { input.keyUp(key); });
 }
 
+void Hand::keyDown(Key key) {
+    then(reaction(), [key](Input& input) { input.keyDown(key); });
+}
+
+void Hand::release(Key key) {
+    then(hold(), [key](Input& input) { input.keyUp(key); });
+}
+
 void Hand::beforeFrame() {
     // The frame about to run sees what happened up to its own time.
     const double upTo = world_.time().realNow() + Time::realDelta;

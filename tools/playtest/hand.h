@@ -30,6 +30,9 @@ public:
     /// Puts a finger down at `at` and keeps it there for `seconds`, as on a button that acts while held.
     void hold(Vec2 at, double seconds);
     void press(Key key);
+    /// Keeps a key down, as a player holds one while the other hand drags, until `release`.
+    void keyDown(Key key);
+    void release(Key key);
 
     /// The reaction time that the next action will wait, so that a player can lead a moving target by it.
     double upcomingReaction() const { return nextReaction_; }

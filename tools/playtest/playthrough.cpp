@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <deque>
 #include <ostream>
 
 #include "app/game.h"
@@ -21,6 +22,7 @@
 #include "platform/scene/time.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/graphics.h"
 #include "platform/ui/ui.h"
 
 namespace vx::playtest {
@@ -33,9 +35,12 @@ constexpr Seconds rifleLimit = 30s;      ///< from a shot, the bolt and a reload
 constexpr Seconds beginLimit = 60s;      ///< the briefing types for a few seconds, the hand intro takes a few more
 constexpr int aimDrags = 12;             ///< drags to bring the crosshair on, the first to learn how the view turns
 constexpr float aimTolerance = 0.004f;   ///< of the screen's height: a head at full zoom is ten times as large
-constexpr float aimShare = 0.3f;         ///< of the collider's radius on the screen, so that a near one is hit too
+constexpr float aimShare = 0.5f;         ///< of the collider's radius on the screen, so that a near one is hit too
 constexpr float trialDrag = 24;          ///< pixels
 constexpr double breathHold = 0.8;       ///< seconds on the stealth button, as long as the tutorial's lesson takes
+constexpr Seconds breathLimit = 15s;     ///< an empty meter refills in ten
+constexpr double swayFades = 0.6;        ///< seconds from holding the breath to a still scope
+constexpr float roughShare = 3;          ///< of the collider's radius: close enough to hold the breath for the rest
 
 /// The nearest collider on an active object of this name or tag, as seen from `eye`.
 Ref<Collider> nearestCollider(World& world, std::string_view nameOrTag, Vec3 eye) {
@@ -43,13 +48,15 @@ Ref<Collider> nearestCollider(World& world, std::string_view nameOrTag, Vec3 eye
     for (const Ref<Object>& tagged : world.allWithTag(nameOrTag)) candidates.push_back(tagged);
     Ref<Collider> nearest;
     float best = 0;
+    // A tag is on the collider's own object; a name may be a person's, whose colliders are their limbs.
     for (const Ref<Object>& object : candidates) {
-        const Ref<Collider> collider = object->find<Collider>();
-        if (!collider || !collider->live()) continue;
-        const float distance = glm::length(collider->bounds().centre() - eye);
-        if (!nearest || distance < best) {
-            nearest = collider;
-            best = distance;
+        for (const Ref<Collider>& collider : object->allInChildren<Collider>()) {
+            if (!collider->live()) continue;
+            const float distance = glm::length(collider->bounds().centre() - eye);
+            if (!nearest || distance < best) {
+                nearest = collider;
+                best = distance;
+            }
         }
     }
     return nearest;
@@ -95,6 +102,16 @@ void Playthrough::run(const std::vector<Command>& script) {
         }
         current_ = nullptr;
         if (!started_) startGame("");
+        quit();
+    } catch (const Failure&) {
+        pictureOfFailure();
+        throw;
+    }
+}
+
+void Playthrough::play(const std::function<void()>& moves) {
+    try {
+        moves();
         quit();
     } catch (const Failure&) {
         pictureOfFailure();
@@ -285,8 +302,8 @@ void Playthrough::aim(const std::string& nameOrTag) {
 
     // The target's way, in units a real second, from its positions frame to frame: a player who has watched it for
     // a moment leads it by the time their press will take.
-    Vec3 lastCentre{0};
-    double lastSeen = -1;
+    // Over half a second, so that a nod or the breath of a person standing still is not taken for a walk.
+    std::deque<std::pair<double, Vec3>> track;
     Vec3 velocity{0};
     // Where the object will be on the screen when the next press lands, and how large it is there; z is its depth.
     struct Seen {
@@ -299,12 +316,12 @@ void Playthrough::aim(const std::string& nameOrTag) {
         const Bounds bounds = target->bounds();
         const Vec3 centre = bounds.centre();
         const double now = world_.time().realNow();
-        if (lastSeen >= 0 && now > lastSeen) {
-            const Vec3 moved = (centre - lastCentre) / static_cast<float>(now - lastSeen);
-            velocity = glm::length(moved) > 60 ? Vec3{0} : glm::mix(velocity, moved, 0.5f);  // a jump is no walk
+        if (!track.empty() && glm::length(centre - track.back().second) > 2) track.clear();  // another one, or a jump
+        if (track.empty() || now > track.back().first) track.emplace_back(now, centre);
+        while (track.size() > 2 && now - track[1].first >= 0.5) track.pop_front();
+        if (const double span = now - track.front().first; span >= 0.25) {
+            velocity = (centre - track.front().second) / static_cast<float>(span);
         }
-        lastCentre = centre;
-        lastSeen = now;
         const auto lead = static_cast<float>(hand_.upcomingReaction() + Time::realDelta);
         const Vec3 ahead = centre + velocity * lead;
         const Vec3 at = camera()->worldToScreen(ahead);
@@ -323,14 +340,37 @@ void Playthrough::aim(const std::string& nameOrTag) {
         }
     };
 
+    // The scope eases in: the drags are learnt at the zoom they will be used at.
+    float fieldBefore = camera()->fieldOfView;
+    for (int still = 0, frame = 0; still < 10 && frame < 180; ++frame) {
+        step(1);
+        still = std::abs(camera()->fieldOfView - fieldBefore) < 0.01f ? still + 1 : 0;
+        fieldBefore = camera()->fieldOfView;
+    }
+
     const float height = world_.service<Display>().size().y;
     const Vec2 crosshair = camera()->pixelRect().centre();
+    const Ref<ImageView> meter = TutorialLevel::instance ? TutorialLevel::instance->StealthCircle : Ref<ImageView>();
+    const bool canHoldBreath = meter && Gun::instance && Gun::instance->StealthButton &&
+                               world_.service<Ui>().findControl(Gun::instance->StealthButton->name());
     Vec2 gain{0};  ///< how far the object moves on the screen for a pixel of drag, by axis; 0 while unknown
     for (int attempt = 0; attempt < aimDrags; ++attempt) {
         const Seen seen = sight();
         const Vec3 before = seen.at;
         const Vec2 error = crosshair - Vec2(before);
-        if (before.z > 0 && glm::length(error) <= std::max(aimTolerance * height, aimShare * seen.radius)) return;
+        const float share = canHoldBreath && !breathHeld_ ? roughShare : aimShare;
+        if (before.z > 0 && glm::length(error) <= std::max(aimTolerance * height, share * seen.radius)) {
+            if (!canHoldBreath || breathHeld_) return;
+            // Near enough: wait for a full breath, hold it, and let the scope stand still for the last drags.
+            waitFor(
+                "the breath to come back", [&] { return meter->fillAmount() >= 1; }, breathLimit);
+            hand_.keyDown(Key::P);
+            breathHeld_ = true;
+            waitForHand("the stealth key to go down");
+            wait(swayFades);
+            --attempt;
+            continue;
+        }
 
         Vec2 drag;
         for (int axis = 0; axis < 2; ++axis) {
@@ -339,7 +379,7 @@ void Playthrough::aim(const std::string& nameOrTag) {
             } else if (gain[axis] != 0) {
                 drag[axis] = error[axis] / gain[axis];
             } else {
-                drag[axis] = std::abs(error[axis]) > 0.5f ? trialDrag : 0;
+                drag[axis] = std::abs(error[axis]) > 0.5f ? std::copysign(trialDrag, error[axis]) : 0;
             }
         }
         // A finger stays on the look area, so a long turn takes several drags.
@@ -352,7 +392,11 @@ void Playthrough::aim(const std::string& nameOrTag) {
         if (before.z <= 0 || after.z <= 0) continue;
         for (int axis = 0; axis < 2; ++axis) {
             const float moved = after[axis] - before[axis];
-            if (std::abs(drag[axis]) >= 1 && std::abs(moved) > 0.01f) gain[axis] = moved / drag[axis];
+            // A short drag is lost in the breath's sway; and a view turns one way for one way of dragging.
+            const float learnt = moved / drag[axis];
+            if (std::abs(drag[axis]) >= 8 && std::abs(moved) > 0.01f && (gain[axis] == 0 || learnt * gain[axis] > 0)) {
+                gain[axis] = gain[axis] == 0 ? learnt : glm::mix(gain[axis], learnt, 0.5f);
+            }
         }
     }
     const Vec3 last = sight().at;
@@ -360,16 +404,20 @@ void Playthrough::aim(const std::string& nameOrTag) {
                      glm::length(crosshair - Vec2(last)), nameOrTag, aimDrags));
 }
 
+bool Playthrough::rifleReady() {
+    return Gun::instance && Gun::Active && Gun::instance->gunState == GunState::Ready && FPSInputController::instance &&
+           FPSInputController::instance->ShootButtonFlag && FPSInputController::instance->FireButton &&
+           world_.service<Ui>().findControl(FPSInputController::instance->FireButton->name());
+}
+
 void Playthrough::fire() {
     waitFor(
-        "the rifle to be ready",
-        [] {
-            return Gun::instance && Gun::Active && Gun::instance->gunState == GunState::Ready &&
-                   FPSInputController::instance && FPSInputController::instance->ShootButtonFlag &&
-                   FPSInputController::instance->FireButton;
-        },
-        rifleLimit);
+        "the rifle to be ready", [this] { return rifleReady(); }, rifleLimit);
     tapControlOn(*FPSInputController::instance->FireButton, "the fire button");
+    if (std::exchange(breathHeld_, false)) {
+        hand_.release(Key::P);
+        waitForHand("the stealth key to be let go");
+    }
 }
 
 void Playthrough::printScreen() {

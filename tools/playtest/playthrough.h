@@ -43,6 +43,9 @@ public:
 
     /// Carries out `script`, then closes the game as a player would. Throws `Failure`.
     void run(const std::vector<Command>& script);
+    /// Plays `moves`, which act through the calls below, then closes the game as a player would. Throws `Failure`,
+    /// after a picture of the moment for `--shots`.
+    void play(const std::function<void()>& moves);
     /// From the splash, random touches, drags, keys, focus changes and resizes for `minutes` of game time, or four
     /// times that in real time while the game stands still. Throws `Failure` on a handler error.
     void monkey(double minutes);
@@ -61,6 +64,8 @@ public:
     void aim(const std::string& nameOrTag);
     /// Waits for the rifle to be ready, then taps the fire button.
     void fire();
+    /// The rifle would fire at a tap on the fire button now.
+    bool rifleReady();
     /// Steps until `done` holds; a failure naming `what` if `limit` of real time passes first.
     void waitFor(std::string_view what, const std::function<bool()>& done, Seconds limit);
     /// Steps one frame after another for `seconds` of real time.
@@ -102,6 +107,7 @@ private:
     Hand hand_;
     std::unique_ptr<Pictures> pictures_;  ///< made on the first picture asked for
     bool started_ = false;
+    bool breathHeld_ = false;  ///< the stealth key is down for the shot to come
     std::string sceneSeen_;
     int faultsBefore_;
     int shotsTaken_ = 0;
