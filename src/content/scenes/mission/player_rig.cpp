@@ -97,9 +97,6 @@ PlayerRig buildPlayer(World& world) {
         gun.ZoomFOVLists = zoomSteps();
         gun.BoltTime = 0.35f;
         gun.SemiAuto = rifle == 4;
-        // The holder carries the rifle's own components, which must run while the scope is in: the scope hides the
-        // rifle by switching its camera off instead.
-        gun.HideGunWhileZooming = false;
         gun.KickPower = 2.5f + static_cast<float>(rifle) * 0.6f;
         rig.rifles[static_cast<std::size_t>(rifle)] = &gun;
         rig.models[static_cast<std::size_t>(rifle)] = &model;
