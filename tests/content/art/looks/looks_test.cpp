@@ -159,10 +159,11 @@ TEST_F(LooksTest, EveryPoseReadsAtAGlance) {
 }
 
 TEST_F(LooksTest, RiflesSitBottomRightInTheFirstPerson) {
-    Camera& camera = lookFrom({0, 1.6f, 0}, {0, 1.6f, 10}, 60);
+    Camera& camera = lookFrom({0, 1.6f, 0}, {0, 1.6f, 10}, heldFieldOfView);
     for (int rifle = 0; rifle < rifleCount; ++rifle) {
         for (const int level : {0, attachmentLevels - 1}) {
-            Object& held = camera.object().addChild("Gun", {0.2f, -0.2f, 0.42f}, {2, -4, 0});
+            const HeldPlace place = heldPlace(rifle);
+            Object& held = camera.object().addChild("Gun", place.position, place.euler);
             spawn(held, rifleModel(rifle, {level, level, level, level}));
             spawn(held, holdingHands(rifle, skinTones[1], palette::forest));
             const Image picture = drawn();
