@@ -4,6 +4,7 @@
 #include "content/art/model.h"
 #include "content/art/rifles/rifle.h"
 #include "content/art/sounds/sounds.h"
+#include "content/scenes/mission/scene_art.h"
 #include "core/bullet/bullet_follow_action.h"
 #include "core/shot/pre_bullet_effect.h"
 #include "platform/animation/animator.h"
@@ -90,6 +91,7 @@ ControllerPtr presentation() {
 Template bulletCamera() {
     return {"AS_Bullet 6", [](Object& root) {
                 root.setTag(tags::bullet);
+                root.add<HidesHud>();
                 bullet_follow_action& flight = root.add<bullet_follow_action>();
                 StopBullet& stop = root.add<StopBullet>();
                 AudioSource& whoosh = root.add<AudioSource>();
@@ -143,7 +145,7 @@ Template bulletCamera() {
                 Object& follow = root.addChild("Follow Camera", {-0.75f, 0.9f, 2.3f});
                 Camera& eye = follow.add<Camera>();
                 eye.depth = 2;
-                eye.fieldOfView = 40;
+                eye.fieldOfView = 22;
                 eye.nearClip = 0.01f;
                 eye.farClip = 2500;
                 follow.add<bullet_follow_camera>();
@@ -155,8 +157,8 @@ Template bulletCamera() {
                 reach.FOVForLevels.assign(37, 2500);
                 reach.Bullet = body;
 
-                Object& impact = root.addChild("Impact Camera", {-0.6f, 0.25f, -0.2f});
-                impact.lookAt(impact.position() + Vec3{0.6f, -0.1f, 1.4f});
+                Object& impact = root.addChild("Impact Camera", {0.8f, 0.3f, -0.7f});
+                impact.lookAt(impact.position() + Vec3{-0.8f, -0.25f, 1.9f});
                 Camera& close = impact.add<Camera>();
                 close.depth = 3;
                 close.fieldOfView = 35;

@@ -86,13 +86,11 @@ void buildControls(Hud& hud, World& world) {
     catcher.color = rgb(0x000000, 0);
     hud.look = &lookArea.object().add<LookArea>();
 
-    Button& fire = iconButton(canvasObject, "Fire Button", icons::Icon::Crosshair, bottomRight, {-96, -36}, 150,
-                              theme::Look::Main);
-    fire.setEnabled(false);  // the press is the virtual button's
-    VirtualButton& trigger = fire.object().add<VirtualButton>();
+    VirtualButton& trigger = iconButton<VirtualButton>(canvasObject, "Fire Button", icons::Icon::Crosshair, bottomRight,
+                                                       {-96, -36}, 150, theme::Look::Main);
     trigger.name = "Fire1";
     trigger.key = Key::Space;
-    hud.fireButton = &fire.object();
+    hud.fireButton = &trigger.object();
 
     // The stealth button's hint marks come first, as the tutorial addresses them by index.
     RectTransform& stealthRect = element(canvasObject, "Stealth Button", bottomRight, {-272, -40}, {92, 92});

@@ -5,6 +5,7 @@
 #include "content/art/people/photo_hand.h"
 #include "content/scenes/mission/hud.h"
 #include "content/scenes/mission/player_rig.h"
+#include "content/scenes/mission/scene_art.h"
 #include "content/scenes/mission/widgets.h"
 #include "core/intro/animated_text.h"
 #include "core/intro/mission_intro.h"
@@ -128,9 +129,11 @@ void buildTutorial(World& world, Intro& intro, const Hud& hud) {
     fire.object().setActive(false);
     lesson.FireArrow = fire.object();
 
-    RectTransform& zoomHint = element(canvas, "Zoom Image", {1, 1}, {-180, -320}, {380, 60});
+    // Shown by the scope button, beside the zoom bar, for a few seconds.
+    RectTransform& zoomHint = element(canvas, "Zoom Image", {1, 0.5f}, {-100, -70}, {300, 56});
     plate(zoomHint, theme::panel);
-    caption(filling(zoomHint.object(), "Words", 8), "SCOPE IN FIRST", 28, Align::Centre, theme::amber);
+    caption(filling(zoomHint.object(), "Words", 8), "SLIDE UP TO ZOOM", 26, Align::Centre, theme::amber);
+    zoomHint.object().add<ShownFor>().seconds = 3;
     zoomHint.object().setActive(false);
     lesson.ZoomImage = zoomHint.object();
 

@@ -72,6 +72,8 @@ void wireRifles(const PlayerRig& rig, const Hud& hud, const Panels& panels, Obje
 }
 
 void wireController(GameStat& stat, const Hud& hud, const Panels& panels, const PlayerRig& rig) {
+    panels.next->onClick.connect(stat, &GameStat::NextButton);
+    panels.retry->onClick.connect(stat, &GameStat::RestartFun);
     stat.PausePanel = *panels.pausePanel;
     stat.CompletePanel = *panels.complete;
     stat.FailPanel = *panels.fail;

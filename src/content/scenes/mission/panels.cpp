@@ -101,6 +101,8 @@ void buildComplete(Panels& panels, Object& canvas) {
     score.RestartButton = exit("RETRY", 0, theme::Look::Secondary);
     score.NextButton = exit("NEXT", 200, theme::Look::Main);
     score.homeBtn->onClick.connect(*panels.pause, &pause_game::load_home);
+    panels.next = score.NextButton.get();
+    panels.retry = score.RestartButton.get();
 
     RectTransform& granted = element(body, "Reward Granted", {0.5f, 0}, {0, 452}, {420, 40});
     theme::makeLabel(granted, "REWARD DOUBLED!", 28, Align::Centre).color = theme::amber;

@@ -4,6 +4,7 @@
 
 namespace vx {
 
+class Button;
 class CompleteMissionAnimatedScore;
 class FailedMission;
 class Text;
@@ -25,6 +26,8 @@ struct Panels {
     Object* rateUs = nullptr;
     Object* loading = nullptr;
     Object* coinRain = nullptr;  ///< the 16 coins of the reveal
+    Button* next = nullptr;      ///< the complete panel's way on, to the mission grid
+    Button* retry = nullptr;
 };
 
 Panels buildPanels(World& world);

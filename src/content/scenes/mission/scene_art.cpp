@@ -3,6 +3,7 @@
 #include "content/art/model.h"
 #include "content/art/people/person_animation.h"
 #include "platform/render/camera.h"
+#include "platform/ui/layout.h"
 
 namespace vx::stage {
 
@@ -10,8 +11,22 @@ Template deadBodyOf(const art::PersonLook& look, std::string_view name) {
     return {fmt::format("{} Dead", name), [look](Object& root) { art::spawn(root, art::deadBodyModel(look)); }};
 }
 
+Routine ShownFor::hideLater() {
+    co_await realTime(Seconds{seconds});
+    object().setActive(false);
+}
+
+void HidesHud::start() {
+    if (const Ref<Object> hud = world().find("HUD Canvas")) hud->get<Canvas>().setEnabled(false);
+}
+
+void HidesHud::onDestroyed() {
+    if (const Ref<Object> hud = world().find("HUD Canvas")) hud->get<Canvas>().setEnabled(true);
+}
+
 void PhotographOnce::frame() {
-    if (++frames_ >= 2) object().get<Camera>().setEnabled(false);
+    // A slow renderer may skip a few pictures, never ten.
+    if (++frames_ >= 10) object().get<Camera>().setEnabled(false);
 }
 
 }  // namespace vx::stage

@@ -12,6 +12,23 @@ namespace vx::stage {
 /// A template of the person lying dead, in their clothes.
 Template deadBodyOf(const art::PersonLook& look, std::string_view name);
 
+/// Hides its object `seconds` of real time after it was shown: a short message.
+class ShownFor : public Component {
+public:
+    float seconds = 3;
+
+private:
+    void onEnabled() override { run(hideLater()); }
+    Routine hideLater();
+};
+
+/// Switches the heads-up display off while it lives: on the bullet camera, which is a film of its own.
+class HidesHud : public Component {
+private:
+    void start() override;
+    void onDestroyed() override;
+};
+
 /// Lets its camera take one picture, into its render target, and then rest.
 class PhotographOnce : public Component {
 private:

@@ -2,18 +2,14 @@
 
 namespace vx::stage {
 
-Button& iconButton(Object& parent, std::string_view name, icons::Icon icon, Vec2 anchor, Vec2 position, float size,
-                   theme::Look look) {
+RectTransform& iconFace(Object& parent, std::string_view name, icons::Icon icon, Vec2 anchor, Vec2 position, float size,
+                        theme::Look look) {
     size = std::max(size, theme::minTouch);
     RectTransform& rect = element(parent, name, anchor, position, {size, size});
-    ImageView& face = plate(rect, look == theme::Look::Main ? theme::amber : theme::secondary, size * 0.5f);
-    face.raycastTarget = true;
-    Button& button = rect.object().add<Button>();
-    button.pressedTint = rgb(0xbdbdbd);
-    button.disabledTint = rgb(0x9a9a9a, 0.45f);
+    plate(rect, look == theme::Look::Main ? theme::amber : theme::secondary, size * 0.5f).raycastTarget = true;
     RectTransform& mark = filling(rect.object(), "Icon", size * 0.22f);
     picture(mark, icons::texture(icon), look == theme::Look::Main ? theme::amberText : theme::text);
-    return button;
+    return rect;
 }
 
 Text& caption(RectTransform& rect, std::string_view words, float size, Align align, Color color) {

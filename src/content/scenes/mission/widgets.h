@@ -37,9 +37,19 @@ inline ImageView& plate(RectTransform& rect, Color color, float corner = theme::
     return image;
 }
 
-/// A round button with a drawn icon; `look` picks amber for the main action.
-Button& iconButton(Object& parent, std::string_view name, icons::Icon icon, Vec2 anchor, Vec2 position, float size,
-                   theme::Look look = theme::Look::Secondary);
+/// A round face with a drawn icon, at least a touch target wide; `look` picks amber for the main action.
+RectTransform& iconFace(Object& parent, std::string_view name, icons::Icon icon, Vec2 anchor, Vec2 position, float size,
+                        theme::Look look = theme::Look::Secondary);
+
+/// A round control with a drawn icon: a `Button`, or a `VirtualButton` that the touch kit reads.
+template <class Kind = Button>
+Kind& iconButton(Object& parent, std::string_view name, icons::Icon icon, Vec2 anchor, Vec2 position, float size,
+                 theme::Look look = theme::Look::Secondary) {
+    Kind& control = iconFace(parent, name, icon, anchor, position, size, look).object().template add<Kind>();
+    control.pressedTint = rgb(0xbdbdbd);
+    control.disabledTint = rgb(0x9a9a9a, 0.45f);
+    return control;
+}
 
 /// A text in condensed bold with a shadow, for words over the 3D view.
 Text& caption(RectTransform& rect, std::string_view words, float size, Align align = Align::Centre,

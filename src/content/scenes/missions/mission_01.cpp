@@ -9,17 +9,17 @@ using namespace art;
 using namespace palette;
 
 void mission01(stage::Stage& stage) {
-    // The stop is on the avenue's west pavement; north is +Z.
-    const Vec3 stop = city::places::busStop.position;
+    // They stand at the kerb in front of the shelter, on the avenue's west pavement; north is +Z.
+    const Vec3 stop = city::places::busStop.position + Vec3{1.5f, 0, 0};
     const auto at = [stop](float east, float north) { return stop + Vec3{east, 0, north}; };
     stage.seenFrom(city::roofs::officeBalcony, stop);
 
     stage.target(man().jacket(rgb(0x2f5fb8)).jeans().hairStyle(Hair::Short, rgb(0x2a2018)), "Real Target")
-        .at(at(0, -0.6f), 0)
+        .at(at(-0.45f, 0), 90)
         .doing("Talking")
         .escapesBy({at(-0.6f, 8), at(-0.6f, 40), at(-0.6f, 95)});
     stage.bystander(woman().coat(rgb(0xb8463c)).hairStyle(Hair::Long, rgb(0x5a3a22)).holding(Prop::Bag), "Contact")
-        .at(at(0, 0.6f), 180)
+        .at(at(0.45f, 0.1f), -90)
         .doing("Talking")
         .escapesBy({at(0.6f, -10), at(0.6f, -48)});
     stage.bystander(man().suit(charcoal).fedora(), "Passer-by")
@@ -29,8 +29,8 @@ void mission01(stage::Stage& stage) {
         .at(at(0.9f, 28), 180)
         .walks({at(0.9f, -50), at(0.9f, -95)}, 1.2f);
 
-    stage.vehicle(Vehicle::Taxi, rgb(0xf2c230), {at(3.6f, -9), 0}, "Parked Taxi");
-    stage.vehicle(Vehicle::Sedan, rgb(0x4a6b8a), {at(3.6f, 14), 180}, "Parked Car");
+    stage.vehicle(Vehicle::Taxi, rgb(0xf2c230), {at(2.4f, -9), 0}, "Parked Taxi");
+    stage.vehicle(Vehicle::Sedan, rgb(0x4a6b8a), {at(2.4f, 14), 180}, "Parked Car");
 }
 
 }  // namespace vx::missions

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/physics/character_controller.h"
+#include "platform/render/mesh_renderer.h"
 
 namespace vx {
 
@@ -22,7 +23,10 @@ void FirstPersonController::kick(Vec3 rollOffset, float amount) {
 }
 
 void FirstPersonController::hideGunView(bool hidden) {
-    if (gunView && gunView->active() == hidden) gunView->setActive(!hidden);
+    // Only its pictures go: the rifles under it go on working while the scope is in.
+    if (!gunView || gunHidden_ == hidden) return;
+    gunHidden_ = hidden;
+    for (const Ref<MeshRenderer>& renderer : gunView->allInChildren<MeshRenderer>()) renderer->setEnabled(!hidden);
 }
 
 void FirstPersonController::frame() {

@@ -8,7 +8,7 @@ class CharacterController;
 
 /// The first-person kit's player: turns with the look input, walks with the stick, kicks up with a shot and, while
 /// the scope is in, sways with the breath unless the breath is held. On the player's root; the eye (the camera) is a
-/// child whose pitch it sets, and the rifle's view is another child, which it hides while the scope is in.
+/// child whose pitch it sets, and the rifle's view is another child, whose pictures it hides while the scope is in.
 /// A rotation that other code sets on the player is taken over as the new look direction.
 class FirstPersonController : public Component {
 public:
@@ -52,6 +52,7 @@ private:
     Vec2 turned_{};
     Vec3 roll_{};
     float breath_ = 1;
+    bool gunHidden_ = false;
     Quat written_{};  ///< the rotation this controller last gave the player
 };
 

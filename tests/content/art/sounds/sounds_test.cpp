@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 
@@ -50,11 +51,12 @@ float usualStep(const Sound& sound) {
 
 TEST(Sounds, EachIsMadeQuicklyAndIsFreeOfClippingAndClicks) {
     for (const Entry& entry : all()) {
-        const auto began = std::chrono::steady_clock::now();
+        // Processor time, which a busy machine does not stretch as it does the wall clock.
+        const std::clock_t began = std::clock();
         const Sound sound = entry.make();
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - began;
+        const double took = static_cast<double>(std::clock() - began) / CLOCKS_PER_SEC;
         const bool theme = entry.name == "menu theme";
-        EXPECT_LT(took.count(), theme ? 2.0 : 0.1) << entry.name;
+        EXPECT_LT(took, theme ? 2.0 : 0.1) << entry.name;
         EXPECT_LT(entry.make().length(), sound.length() + 1) << entry.name;
 
         ASSERT_GT(sound.length(), 0) << entry.name;

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "content/scenes/mission/stage.h"
+
+/// Words that the last missions of the campaign need beyond the stage's own: gunmen with their rifles, marks the
+/// gunmen aim at, trigger volumes on a walker's way, props on the ground, traffic, a dog and a helicopter.
+namespace vx::missions::extra {
+
+/// A gunman's rifle as he carries it (slung across his back, shown) and as he aims it (in his hands, hidden), and the
+/// flash at its muzzle (hidden); the gunfight scripts swap the first two and blink the third.
+struct Rifles {
+    Object& carried;
+    Object& aimed;
+    Object& muzzle;
+};
+Rifles arm(const stage::Actor& gunman);
+
+/// The point at the sniper's eye that gunmen turn to and aim at, tagged `tag`.
+Object& playerMark(stage::Stage& stage, Vec3 nest, std::string_view tag);
+
+/// A trigger volume that reports who walks into it, `size` metres across, standing on `at`.
+Object& triggerBox(Object& parent, std::string_view name, Vec3 at, Vec3 size = {1.2f, 2, 1.2f});
+
+/// Takes the person's hit zones off the rifle's list and gives the whole person one capsule on its own object,
+/// tagged `tag` (none: not yet a mark): for the people whose scripts retag them on the root when they become
+/// targets. `enabled` false keeps the capsule off until a script turns it on.
+Collider& wholeBody(const stage::Actor& person, std::string_view tag, bool enabled = true);
+
+/// Something that stands on the ground: a dropped bag, a chair, a crate. Faces `heading` degrees.
+Object& prop(Object& parent, art::Prop kind, Vec3 at, float heading, std::string_view name);
+/// A plain chair, upright or knocked onto its back.
+Object& chair(Object& parent, Vec3 at, float heading, bool knocked, std::string_view name);
+/// A ticking device with a red lamp, for the bombers.
+Object& bomb(Object& parent, Vec3 at, float heading, std::string_view name);
+
+/// A car that drives `route` over and over at `speed` metres a second, starting `start` of the way along it: the
+/// traffic in the streets around a mission. It is not part of the cast, so the bullet's flight does not stop it.
+Object& traffic(stage::Stage& stage, art::Vehicle kind, Color paint, std::span<const Vec3> route, float speed,
+                float start, std::string_view name);
+
+/// A brown dog with an animator that walks and runs; its bark plays while its audio source is enabled.
+Object& dog(Object& parent, Vec3 at, float heading, std::string_view name);
+
+/// A pool of lamp light on the ground at `at`, so that the people of a night mission can be made out.
+void streetLight(Object& parent, Vec3 at);
+
+}  // namespace vx::missions::extra
