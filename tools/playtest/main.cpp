@@ -9,6 +9,7 @@
 #include <stdlib.h>
 
 #include "playtest/playthrough.h"
+#include "playtest/soldier_bot.h"
 
 namespace {
 
@@ -44,6 +45,15 @@ int main(int argc, char** argv) {
     CLI::App* monkey = app.add_subcommand("monkey", "Random touches, keys, focus changes and resizes");
     monkey->add_option("--minutes", minutes, "Minutes of game time")->required()->check(CLI::PositiveNumber);
 
+    std::string campaign, which;
+    CLI::App* win = app.add_subcommand("win", "Play to the complete panel: soldier N|all");
+    CLI::App* lose =
+        app.add_subcommand("lose", "Play to the fail panel by the level's own way of losing: soldier N|all");
+    for (CLI::App* form : {win, lose}) {
+        form->add_option("CAMPAIGN", campaign, "The campaign")->required();
+        form->add_option("WHICH", which, "A level's number, or all")->required();
+    }
+
     CLI11_PARSE(app, argc, argv);
     // Pictures are drawn without a window, whatever display there is.
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
@@ -63,15 +73,29 @@ int main(int argc, char** argv) {
             std::istream& in = file == "-" ? std::cin : opened;
             commands = readScript(in, file == "-" ? "standard input" : file, Playthrough::commands());
         }
-        Playthrough game{{.seed = seed,
-                          .data = folder,
-                          .shots = shots.empty() ? std::nullopt : std::optional<std::filesystem::path>(shots)},
-                         std::cout};
-        if (monkey->parsed()) {
-            game.monkey(minutes);
-            std::cout << "monkey: " << minutes << " minutes of play without a fault\n";
+        if (win->parsed() || lose->parsed()) {
+            if (campaign != "soldier") throw ScriptError(fmt::format("{}: not built into this player", campaign));
+            std::vector<int> levels;
+            if (which == "all") {
+                for (int level = 1; level <= 50; ++level) levels.push_back(level);
+            } else {
+                const int level = std::atoi(which.c_str());
+                if (level < 1 || level > 50) throw ScriptError(fmt::format("{}: not a level from 1 to 50", which));
+                levels.push_back(level);
+            }
+            const SoldierGoal goal = win->parsed() ? SoldierGoal::Win : SoldierGoal::Lose;
+            if (playSoldierLevels(goal, levels, seed, folder, std::cout) != 0) status = 1;
         } else {
-            game.run(commands);
+            Playthrough game{{.seed = seed,
+                              .data = folder,
+                              .shots = shots.empty() ? std::nullopt : std::optional<std::filesystem::path>(shots)},
+                             std::cout};
+            if (monkey->parsed()) {
+                game.monkey(minutes);
+                std::cout << "monkey: " << minutes << " minutes of play without a fault\n";
+            } else {
+                game.run(commands);
+            }
         }
     } catch (const ScriptError& error) {
         std::cerr << "playtest: " << error.what() << '\n';

@@ -37,7 +37,7 @@ void Pistol::frame() {
     ++fired_;
     Object& round = world().instantiate(bullet, muzzle->pose());
     if (const Ref<RigidBody> body = round.find<RigidBody>()) body->setVelocity(muzzle->forward() * speed);
-    round.destroyAfter(2s);
+    round.destroyAfter(Seconds{range / std::max(speed, 1.0f)});
     if (const Ref<AudioSource> source = object().find<AudioSource>()) source->playOneShot(shot);
 }
 

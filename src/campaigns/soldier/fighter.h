@@ -37,6 +37,7 @@ public:
     Template bullet;  ///< a body carrying `PistolDamage`, tagged "Bullet"
     Ref<Object> muzzle;
     float speed = 90;       ///< units a second
+    float range = 40;       ///< units, after which a round is spent
     float interval = 0.3f;  ///< seconds of game time between shots
     Sound shot;
 

@@ -123,7 +123,8 @@ Object& addSoldier(Object& arena, int band, int index) {
     });
 
     Object& eyes = soldier.addChild("Detector", {0, 1.5f, 0.3f});
-    eyes.add<DetectAndAlert>();
+    // Near sight: a soldier that sees the player fires in every frame, so it must be a close thing.
+    eyes.add<DetectAndAlert>().distance = sightRange;
     eyes.add<SphereCollider>(5.0f).trigger = true;
 
     MeshBuilder m;
@@ -195,8 +196,9 @@ Rig buildPlayer(World& world, std::vector<Ref<Object>>& starts) {
     pistol.bullet = pistolRound();
     pistol.muzzle = eye.addChild("Muzzle", {0, 0, 0.8f});
     pistol.shot = sounds::pistolShot();
-    // A short barrel: its rounds are spent within 30 units, well inside a soldier's own reach.
+    // A short barrel: its rounds are spent within 34 units, inside a soldier's own reach of 37.5.
     pistol.speed = 60;
+    pistol.range = 34;
     player.add<AudioSource>();
 
     Object& hitBox = player.addChild(objects::bulletStop, {0, 1.1f, 0});
@@ -330,6 +332,8 @@ void buildSoldierLevels(World& world) {
     Object& overBox = *over.childNamed("Box");
     panelButton(overBox, "Restart", {-120, 30}, theme::Look::Main).onClick.connect(exits, &PauseGame::Reload);
     panelButton(overBox, "Home", {120, 30}).onClick.connect(exits, &PauseGame::Home);
+    // Back to the band buttons, to try another level.
+    panelButton(overBox, "Levels", {0, 110}).onClick.connect(exits, &PauseGame::Next);
 }
 
 }  // namespace vx::soldier
