@@ -190,7 +190,12 @@ public:
     bool shown(std::string_view name) { return bool(world_.find(name)); }
     /// Taps the visible control of this name and waits for the hand to finish.
     bool tap(std::string_view name) {
-        if (!waitFor([&] { return shown(name); }, 10)) return false;
+        // Shown, and laid out in the last picture.
+        const auto ready = [&] {
+            const Ref<Object> control = world_.find(name);
+            return control && control->get<RectTransform>().screenRect().size.x > 0;
+        };
+        if (!waitFor(ready, 10)) return false;
         const Ref<Object> control = world_.find(name);
         hand_.tap(control->get<RectTransform>().screenRect().centre());
         return waitFor([&] { return hand_.idle(); }, 5);

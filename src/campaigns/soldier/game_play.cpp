@@ -41,6 +41,10 @@ void GamePlay::start() {
         if (index < 0 || index >= static_cast<int>(Enemy.size())) return nullptr;
         return Enemy[static_cast<std::size_t>(index)].get();
     };
+    if (LevelCheck < 1 || LevelCheck > levelCount) {
+        // No level: none of the fifty stands, whatever the scene has.
+        for (const Ref<Object>& each : Enemy) show(each, false);
+    }
     for (int i = 0; i < bandSize; ++i) {
         if (Object* own = soldier(EOn + i)) own->setActive(EOn + i < LevelCheck);
         // Outside the fifty levels every offset is 0, so this switches band 0's soldiers off again.
