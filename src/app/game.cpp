@@ -5,6 +5,7 @@
 #include "content/scenes/menu/menu_scene.h"
 #include "content/scenes/mission/mission_scene.h"
 #include "content/scenes/rewarded_videos.h"
+#include "content/scenes/second/second_scene.h"
 #include "content/scenes/showroom/showroom_scene.h"
 #include "content/scenes/soldier/soldier_scenes.h"
 #include "platform/storage/folders.h"
@@ -24,6 +25,7 @@ std::span<const GameScene> gameScenes() {
         {scenes::soldierMenu, &soldier::buildSoldierMenu},
         {scenes::soldierLevels, &soldier::buildSoldierLevels},
         {scenes::showroom, &showroom::buildShowroom},
+        {scenes::secondCampaign, &second::buildSecondScene},
     };
     return scenes;
 }

@@ -13,6 +13,7 @@
 #include "playtest/main_campaign.h"
 #include "playtest/missions.h"
 #include "playtest/playthrough.h"
+#include "playtest/second_campaign.h"
 #include "playtest/soldier_bot.h"
 
 namespace {
@@ -50,7 +51,7 @@ int main(int argc, char** argv) {
     monkey->add_option("--minutes", minutes, "Minutes of game time")->required()->check(CLI::PositiveNumber);
 
     // The campaigns that win and lose play, a row each.
-    const CampaignForm forms[] = {mainCampaignForm()};
+    const CampaignForm forms[] = {mainCampaignForm(), secondCampaignForm()};
     std::vector<std::string> formNames;
     for (const CampaignForm& form : forms) formNames.emplace_back(form.name);
     formNames.emplace_back("soldier");  // the soldier levels go through their menus, with a player of their own

@@ -67,7 +67,8 @@ void pause_game::pause() {
     pause_canvas->setActive(true);
     analytics::LogEvent("GamePause");
     if (touch) touch->setEnabled(false);
-    GameStat::_instance->topbarImage->setActive(false);
+    // The second campaign's scene has no mission controller; its top bar is the toolbar above.
+    if (GameStat::_instance) GameStat::_instance->topbarImage->setActive(false);
     MyZoomScript::instance->ZoomscopeActive();
     if (ads()) {
         ads()->ShowInterstitialAd();
@@ -89,7 +90,7 @@ void pause_game::resume_game() {
         ads()->HideAdmobRect();
         ads()->ShowAdmobBanner();
     }
-    GameStat::_instance->topbarImage->setActive(true);
+    if (GameStat::_instance) GameStat::_instance->topbarImage->setActive(true);
     MyZoomScript::instance->ZoomscopeActive();
 }
 

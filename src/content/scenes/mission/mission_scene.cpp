@@ -172,6 +172,18 @@ void wireHud(World& world, const Hud& hud, const Panels& panels, const PlayerRig
 
 }  // namespace
 
+SniperRig buildSniperRig(World& world) {
+    SniperRig sniper;
+    sniper.player = buildPlayer(world);
+    sniper.hud = buildHud(world);
+    sniper.panels = buildPanels(world);
+    sniper.intro = buildIntro(world, sniper.hud, sniper.player);
+    // The rifle's links, then the HUD's, so that the handle, the rifle and the HUD start in that order.
+    wireRifles(sniper.player, sniper.hud, sniper.panels, *sniper.hud.scope);
+    wireHud(world, sniper.hud, sniper.panels, sniper.player, sniper.intro);
+    return sniper;
+}
+
 const Com_GPScriptable& mainCampaign() {
     static const Com_GPScriptable campaign = [] {
         Com_GPScriptable list;
@@ -199,15 +211,10 @@ void buildMissionScene(World& world) {
     LevelAIScript& alarm = world.create(objects::levels).add<LevelAIScript>();
     alarm.setEnabled(false);
 
-    PlayerRig rig = buildPlayer(world);
-    Hud hud = buildHud(world);
-    Panels panels = buildPanels(world);
-    Intro intro = buildIntro(world, hud, rig);
-
-    // The rifle's links, then the HUD's, so that the handle, the rifle and the HUD start in that order.
-    wireRifles(rig, hud, panels, *hud.scope);
-    wireController(stat, hud, panels, rig);
-    wireHud(world, hud, panels, rig, intro);
+    SniperRig sniper = buildSniperRig(world);
+    const PlayerRig& rig = sniper.player;
+    const Hud& hud = sniper.hud;
+    wireController(stat, hud, sniper.panels, rig);
     alarm.WarningImage = *hud.warning;
     alarm.CrackImage = *hud.crack;
     alarm.FireButton = *hud.fireButton;

@@ -3,6 +3,7 @@
 #include "content/art/people/person.h"
 #include "content/art/people/person_animation.h"
 #include "content/scenes/mission/scene_art.h"
+#include "core/damage/hit_zones.h"
 #include "core/intro/mission_intro.h"
 #include "core/mission/enemy_counter.h"
 #include "core/shot/get_parent.h"
@@ -24,7 +25,24 @@ void addZone(Object& joint, std::string_view tag, Object& person, Collider& shap
     (void)joint;
 }
 
+/// The sniper kit's zones: the round's hit lowers the person's hit points, three times as much in the head.
+void addKitZones(Object& person) {
+    Object& headZone = person.descendantNamed("Head")->addChild("Head Zone", {0, 0.1f, 0.01f});
+    headZone.add<SphereCollider>(0.14f);
+    headZone.add<Hit_Head>().RootObject = person;
+    Object& bodyZone = person.descendantNamed("Spine")->addChild("Body Zone", {0, 0.12f, 0});
+    bodyZone.add<CapsuleCollider>(0.24f, 0.85f);
+    bodyZone.add<Hit_Body>().RootObject = person;
+    Object& legZone = person.descendantNamed("Hips")->addChild("Leg Zone", {0, -0.45f, 0});
+    legZone.add<CapsuleCollider>(0.2f, 0.9f);
+    legZone.add<Hit_Body>().RootObject = person;
+}
+
 void addHitZones(Object& person, Role role) {
+    if (role == Role::Zoned) {
+        addKitZones(person);
+        return;
+    }
     const std::string_view headTag = role == Role::Target     ? tags::targetHead
                                      : role == Role::Criminal ? tags::criminalHead
                                                               : tags::innocent;
@@ -76,7 +94,7 @@ Actor Stage::cast(const art::PersonLook& look, std::string_view name, Role role)
     }
     if (role == Role::Innocent) {
         person.add<FailDueToInnocentKill>();
-    } else {
+    } else if (role != Role::Zoned) {
         person.add<DecreaseCounter>();
     }
 

@@ -27,6 +27,9 @@ enum class Role {
     Target,    ///< the single target: "Head" and "floor"
     Criminal,  ///< one of several: "Head1" and "Criminal", counted down by the mission
     Innocent,  ///< "floor1": killing one fails the mission
+    /// No shot tag: the sniper kit's head and body zones take the flying round, and the mission's watcher decides
+    /// by who is gone. The second campaign's people.
+    Zoned,
 };
 
 /// Where a person stands and which way they face, in degrees about the vertical from +Z.
