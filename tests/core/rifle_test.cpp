@@ -139,11 +139,13 @@ TEST_F(Stealth, SlowsTheGameOnlyWhileItDrainsAndHandsFullSpeedBack) {
     EXPECT_TRUE(until([&] { return world.time().scale == 1.0f; }, 10s));
 }
 
-/// Another owner of the clock takes it while the meter drains, recharges or is idle; the meter leaves it alone.
+/// What the meter was doing when another owner of the clock took it.
+enum class Meter { Idle, Draining, Recharging };
+
 struct ClockCase {
     const char* name;
-    float scale;   ///< the other owner's
-    bool holding;  ///< the meter was draining when the other owner took the clock
+    float scale;  ///< the other owner's: 0 a pause or a freeze, 0.2 the bullet camera's slow motion
+    Meter meter;
 };
 
 class StealthOverOthers : public Stealth, public testing::WithParamInterface<ClockCase> {};
@@ -151,8 +153,14 @@ class StealthOverOthers : public Stealth, public testing::WithParamInterface<Clo
 TEST_P(StealthOverOthers, NeverWritesOverThem) {
     load(1);
     begin();
-    hold(GetParam().holding);
+    if (GetParam().meter != Meter::Idle) hold(true);
     wait(0.5s);
+    if (GetParam().meter == Meter::Recharging) {
+        level_loading::instance->object().get<Stealth_recovery>().stealth->get<ImageView>().setFillAmount(0.02f);
+        wait(0.5s);
+        hold(false);
+        ASSERT_EQ(world.time().scale, 1.0f) << "emptied, it gives the clock back";
+    }
     world.time().scale = GetParam().scale;
     for (const bool held : {true, false, true, false}) {
         hold(held);
@@ -162,9 +170,12 @@ TEST_P(StealthOverOthers, NeverWritesOverThem) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Owners, StealthOverOthers,
-                         testing::Values(ClockCase{"pauseWhileIdle", 0, false},
-                                         ClockCase{"pauseWhileDraining", 0, true}, ClockCase{"slowMotion", 0.2f, false},
-                                         ClockCase{"slowMotionWhileDraining", 0.2f, true}),
+                         testing::Values(ClockCase{"pauseWhileIdle", 0, Meter::Idle},
+                                         ClockCase{"pauseWhileDraining", 0, Meter::Draining},
+                                         ClockCase{"pauseWhileRecharging", 0, Meter::Recharging},
+                                         ClockCase{"slowMotionWhileIdle", 0.2f, Meter::Idle},
+                                         ClockCase{"slowMotionWhileDraining", 0.2f, Meter::Draining},
+                                         ClockCase{"slowMotionWhileRecharging", 0.2f, Meter::Recharging}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The tutorial's gates
