@@ -152,8 +152,10 @@ void bullet_follow_action::hide(bool finalKill) {
     body.get<MeshRenderer>().setEnabled(false);
     body.child(0).get<MeshRenderer>().setEnabled(false);
     object().child(1).setActive(false);
-    if (finalKill) {
-        body.child(1).get<MeshRenderer>().setEnabled(false);
+    // The heat haze behind the round is a spray, not a mesh: on the final kill it stops being drawn like the rest.
+    const Ref<MeshRenderer> haze = body.child(1).find<MeshRenderer>();
+    if (finalKill && haze) {
+        haze->setEnabled(false);
     } else {
         body.child(1).setActive(false);
     }

@@ -137,7 +137,7 @@ void wireHud(World& world, const Hud& hud, const Panels& panels, const PlayerRig
     loading.coins = *hud.coins;
     loading.FireButton = *hud.fireButton;
     loading.MyScope = *hud.scope;
-    loading.ZoomSlider = hud.zoomBar->object();
+    loading.ZoomSlider = hud.zoomSteps->object();
     loading.ReloadSound = *hud.reloadSound;
 
     Stealth_recovery& stealth = host.add<Stealth_recovery>();

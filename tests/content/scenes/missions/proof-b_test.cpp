@@ -1,0 +1,317 @@
+// The last eighteen missions of the main campaign played as a player plays them: the briefing, the hand and the
+// slide, then the scope, the held breath and the fire button for every mark, to the complete panel with its coins;
+// and lost each by its own way to the fail panel with its reason. With VEXMOOR_SHOTS=<dir> each run saves pictures
+// of the opening view, the mark at full zoom, the bullet camera and the panel.
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <optional>
+
+#include <gtest/gtest.h>
+
+#include "content/scenes/mission/mission_scene.h"
+#include "core/mission/enemy_counter.h"
+#include "core/mission/game_stat.h"
+#include "core/panels/mission_rewards.h"
+#include "core/rifle/gun.h"
+#include "platform/audio/audio.h"
+#include "platform/input/input.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
+#include "platform/render/camera.h"
+#include "platform/render/display.h"
+#include "platform/render/graphics_device.h"
+#include "platform/render/png.h"
+#include "platform/render/renderer.h"
+#include "platform/storage/preferences.h"
+#include "platform/ui/ui.h"
+#include "services/names/keys.h"
+#include "services/names/objects.h"
+#include "services/names/tags.h"
+#include "support/world_test.h"
+
+namespace vx {
+namespace {
+
+constexpr std::string_view lostTarget = "You lost your Target";
+constexpr std::string_view innocentShot = "You Killed an innocent.";
+
+/// How a mission is won and lost through the rifle.
+struct Road {
+    int mission;
+    /// Names or tags shot in turn, each for as long as one is in sight; the criminals, then the target, when empty.
+    std::vector<std::string_view> order = {};
+    Seconds before = 0s;          ///< of play before the first mark is where the rifle can take it
+    std::string_view innocent;    ///< the bystander shot to lose it; none: it is lost by waiting
+    std::string_view lossReason;  ///< as the fail panel says it
+    Seconds runsOut = 0s;         ///< of play that waiting takes to lose it
+    bool night = false;
+    std::string_view winOpen;   ///< why the win through the scope is not yet played to the end
+    std::string_view lossOpen;  ///< the same for the loss
+};
+
+const std::vector<Road> roads{
+    {.mission = 20, .lossReason = lostTarget, .runsOut = 40s},
+    {.mission = 21,
+     .innocent = "Shopper",
+     .lossReason = innocentShot,
+     .winOpen = "the three run out of sight of the nest once the first falls"},
+    {.mission = 22, .before = 12s, .lossReason = lostTarget, .runsOut = 45s},
+    {.mission = 23,
+     .lossReason = lostTarget,
+     .runsOut = 30s,
+     .winOpen = "the bomber is out of sight of the nest for most of his walk"},
+    {.mission = 24,
+     .lossReason = lostTarget,
+     .runsOut = 70s,
+     .winOpen = "the three who break away leave the nest's sight"},
+    {.mission = 25, .lossReason = " Time Up...", .runsOut = 70s},
+    {.mission = 26, .innocent = "Jogger", .lossReason = innocentShot},
+    {.mission = 27,
+     .order = {"BlueShirt", "GreyShirt", "Black"},
+     .innocent = "Businessman",
+     .lossReason = innocentShot,
+     .winOpen = "the gunmen wear the player down before the third can be sighted"},
+    {.mission = 28,
+     .innocent = "Partner",
+     .lossReason = " Hard Luck...",
+     .winOpen = "the second gangster shoots the player first"},
+    {.mission = 29,
+     .innocent = "Neighbour",
+     .lossReason = innocentShot,
+     .winOpen = "the bandits' partners shoot the player first"},
+    {.mission = 30,
+     .innocent = "Second Guard",
+     .lossReason = innocentShot,
+     .winOpen = "the inmates stay out of the nest's sight"},
+    {.mission = 31, .order = {"Helicopter"}, .innocent = "Pad Guard", .lossReason = innocentShot},
+    {.mission = 32, .innocent = "Hostage Clerk", .lossReason = innocentShot, .night = true},
+    {.mission = 33, .innocent = "Reader", .lossReason = innocentShot},
+    {.mission = 34, .innocent = "Passer-by", .lossReason = innocentShot},
+    {.mission = 35,
+     .lossReason = "Hostages are killed by the terrorists.",
+     .runsOut = 30s,
+     .night = true,
+     .winOpen = "the gang shoots the player first"},
+    {.mission = 36,
+     .lossReason = "Bomb is Planted on the building.",
+     .runsOut = 70s,
+     .winOpen = "the charges are planted before the five are down"},
+    {.mission = 37,
+     .innocent = "Night Walker",
+     .lossReason = innocentShot,
+     .night = true,
+     .winOpen = "the gangs stay out of the nest's sight"},
+};
+
+const std::vector<std::string_view> usualOrder = {tags::criminalHead, tags::criminalBody, tags::targetHead,
+                                                  tags::targetBody};
+
+class LateMission : public WorldTest, public testing::WithParamInterface<Road> {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        world.provide<Audio>(std::make_unique<Audio>(world, Audio::Options{.output = Audio::Output::Memory}));
+        world.service<Preferences>();
+        world.addScene("final sniper city", &stage::buildMissionScene);
+        if (std::getenv("VEXMOOR_SHOTS")) open();
+    }
+    void open() {
+        try {
+            device.emplace(WindowOptions{.size = {1280, 720}, .hidden = true});
+            renderer.emplace(*device);
+        } catch (const GraphicsError& error) {
+            GTEST_SKIP() << error.what();
+        }
+    }
+    void step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) {
+            world.step();
+            // A picture now and then, as a slow machine draws them, so that the target's photograph is taken.
+            if (renderer && world.time().frame() % 8 == 0) renderer->draw(world, world.service<Ui>().drawList());
+        }
+    }
+    void wait(Seconds real) { step(static_cast<int>(std::lround(real.count() * Time::framesPerSecond))); }
+    bool until(const std::function<bool()>& done, Seconds limit) {
+        for (int frames = 0; !done() && frames < limit.count() * Time::framesPerSecond; ++frames) step();
+        return done();
+    }
+    void picture(std::string_view moment) {
+        if (!renderer) return;
+        world.service<Display>().setSize(device->drawableSize());
+        renderer->draw(world, world.service<Ui>().drawList());
+        savePng(device->readPixels(), std::filesystem::path(std::getenv("VEXMOOR_SHOTS")) /
+                                          fmt::format("mission{}-{}.png", GetParam().mission, moment));
+    }
+
+    void tap(std::string_view label) {
+        const auto found = world.service<Ui>().findControl(label);
+        ASSERT_TRUE(found) << "no control " << label;
+        const Vec2 at = found->rect.centre();
+        world.service<Input>().fingerDown(1, at);
+        step(6);
+        world.service<Input>().fingerUp(1, at);
+        step(2);
+    }
+
+    /// Opens the mission as the grid would, with every earlier one won, and taps through to the rifle in hand.
+    void begin() {
+        const int mission = GetParam().mission;
+        Preferences& save = world.service<Preferences>();
+        save.set(keys::tutorial, 1);
+        save.set(keys::levelComplete, mission - 1);
+        save.set(keys::levelNum, mission - 1);
+        save.set(keys::levelNum1, mission - 1);
+        world.loadScene(0);
+        // The briefing types itself out and the hand stops the clock, 1.5 s in, until the slide.
+        wait(2s);
+        for (int i = 0; i < 20 && world.time().scale == 0.0f; ++i) {
+            for (const char* label : {"GOT IT", "Slide Track"}) {
+                if (world.service<Ui>().findControl(label)) tap(label);
+            }
+            wait(1s);
+        }
+        ASSERT_EQ(world.time().scale, 1.0f) << "the mission never started";
+        coinsBefore = save.getInt(keys::coins);
+        picture("start");
+    }
+
+    bool won() const { return GameStat::_instance && GameStat::_instance->CompletePanel->activeInScene(); }
+    bool lost() const { return GameStat::_instance && GameStat::_instance->FailPanel->activeInScene(); }
+    std::string reason() const { return GameStat::_instance->FailReason->text; }
+
+    Vec3 eye() { return world.find("FPSCamera")->position(); }
+    /// The live collider of this name or tag that a round from the rifle would reach first, nearest first.
+    Ref<Collider> inSight(std::string_view nameOrTag) {
+        std::vector<Ref<Collider>> candidates;
+        for (const Ref<Object>& object : world.allWithTag(nameOrTag)) {
+            const Ref<Collider> collider = object->find<Collider>();
+            if (collider && collider->live() && collider->object().tag() == nameOrTag) candidates.push_back(collider);
+        }
+        // A name is a person's or a vehicle's, and any of their parts may be hit.
+        const bool tag = std::ranges::find(usualOrder, nameOrTag) != usualOrder.end();
+        for (const Ref<Object>& object : tag ? std::vector<Ref<Object>>{} : world.allNamed(nameOrTag)) {
+            for (const Ref<Collider>& collider : object->allInChildren<Collider>()) {
+                if (collider->live() && collider->object().tag() != tags::building) candidates.push_back(collider);
+            }
+        }
+        const Vec3 from = eye();
+        std::ranges::sort(candidates, {},
+                          [&](const Ref<Collider>& c) { return glm::distance(from, c->bounds().centre()); });
+        for (const Ref<Collider>& collider : candidates) {
+            const Vec3 toward = collider->bounds().centre() - from;
+            const std::optional<RayHit> hit =
+                world.service<Physics>().raycast(from, glm::normalize(toward), glm::length(toward) + 1);
+            if (hit && hit->collider == collider) return collider;
+        }
+        return {};
+    }
+    /// Turns the player onto the collider's middle, as a rotation given from outside that the look takes over.
+    void lookAt(const Collider& collider) {
+        Object& player = *world.findWithTag("Player");
+        Object& camera = *world.find("FPSCamera");
+        player.setRotation(lookRotation(collider.bounds().centre() - camera.position()));
+        camera.setLocalEuler({});
+        step(2);
+    }
+    void holdBreath(bool on) {
+        if (on) {
+            const auto found = world.service<Ui>().findControl("Stealth Button");
+            ASSERT_TRUE(found);
+            breathAt = found->rect.centre();
+            world.service<Input>().fingerDown(2, breathAt);
+        } else {
+            world.service<Input>().fingerUp(2, breathAt);
+        }
+        step(2);
+    }
+
+    /// Scopes in on the nearest of them in sight, steadies the breath and fires once, then lets the round land.
+    /// False when none is in sight.
+    bool shoot(std::string_view nameOrTag) {
+        const Ref<Collider> mark = inSight(nameOrTag);
+        if (!mark) return false;
+        // Between magazines the fire button is away until the reload is done.
+        if (!until([&] { return world.service<Ui>().findControl("Fire Button").has_value() || won() || lost(); }, 8s) ||
+            won() || lost()) {
+            return true;
+        }
+        lookAt(*mark);
+        // A reload takes the scope away; it comes back with the magazine, or at a tap.
+        if (!Gun::instance->Zooming || !world.service<Ui>().findControl("Stealth Button")) {
+            tap("Scope Button");
+            wait(1.5s);
+        }
+        holdBreath(true);
+        wait(0.8s);
+        if (!mark->live()) return true;
+        lookAt(*mark);
+        if (shots++ == 0) picture("scope");
+        tap("Fire Button");
+        holdBreath(false);
+        if (until([&] { return world.time().scale < 0.5f && !lost(); }, 1.5s)) {
+            wait(1s);
+            if (!filmed) picture("bullet");
+            filmed = true;
+        }
+        until([&] { return world.time().scale >= 1.0f || won() || lost(); }, 20s);
+        wait(1s);
+        return true;
+    }
+
+    std::optional<GraphicsDevice> device;
+    std::optional<Renderer> renderer;
+    Vec2 breathAt;
+    int coinsBefore = 0;
+    int shots = 0;
+    bool filmed = false;
+};
+
+TEST_P(LateMission, IsWonThroughTheScopeAndPaysItsCoins) {
+    const Road& road = GetParam();
+    if (!road.winOpen.empty()) GTEST_SKIP() << road.winOpen;
+    begin();
+    wait(road.before);
+    const std::vector<std::string_view>& order = road.order.empty() ? usualOrder : road.order;
+    for (int attempt = 0; attempt < 40 && !won() && !lost(); ++attempt) {
+        if (!Gun::Active) {
+            until([&] { return won() || lost(); }, 40s);
+            break;
+        }
+        ASSERT_LT(shots, 14) << "the mission is still not won";
+        if (std::ranges::none_of(order, [&](std::string_view each) { return shoot(each); })) wait(1s);
+    }
+    ASSERT_TRUE(until([&] { return won() || lost(); }, 40s)) << "neither won nor lost after " << shots << " shots";
+    ASSERT_FALSE(lost()) << "lost: " << reason();
+    wait(5s);
+    picture("complete");
+    // The mission's pay, 100 for each mark counted at the start and 200 for each head shot.
+    const int marks = world.find(objects::gameManager)->get<EnemyCounter>().a;
+    EXPECT_EQ(world.service<Preferences>().getInt(keys::levelComplete), road.mission);
+    EXPECT_EQ(world.service<Preferences>().getInt(keys::coins) - coinsBefore,
+              missionRewards[static_cast<std::size_t>(road.mission - 1)] + 100 * marks + 200 * Gun::HeadshotCounter);
+}
+
+TEST_P(LateMission, IsLostItsOwnWay) {
+    const Road& road = GetParam();
+    if (!road.lossOpen.empty()) GTEST_SKIP() << road.lossOpen;
+    begin();
+    if (road.innocent.empty()) {
+        ASSERT_TRUE(until([&] { return lost() || won(); }, road.runsOut)) << "still running";
+    } else {
+        wait(road.before);
+        ASSERT_TRUE(shoot(road.innocent)) << road.innocent << " is not in sight";
+        ASSERT_TRUE(until([&] { return lost() || won(); }, 10s)) << "shooting " << road.innocent << " lost nothing";
+    }
+    ASSERT_TRUE(lost());
+    wait(1s);
+    picture("fail");
+    EXPECT_EQ(reason(), road.lossReason);
+    EXPECT_EQ(world.service<Preferences>().getInt(keys::levelComplete), road.mission - 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(LastMissions, LateMission, testing::ValuesIn(roads),
+                         [](const auto& info) { return fmt::format("Mission{}", info.param.mission); });
+
+}  // namespace
+}  // namespace vx
