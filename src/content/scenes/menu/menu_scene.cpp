@@ -1,5 +1,7 @@
 #include "content/scenes/menu/menu_scene.h"
 
+#include <array>
+
 #include "content/art/model.h"
 #include "content/art/palette.h"
 #include "content/art/rifles/rifle.h"
@@ -20,10 +22,14 @@
 #include "platform/render/mesh_builder.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/sun.h"
+#include "platform/sdk/promotion_art.h"
+#include "platform/storage/settings.h"
 #include "platform/ui/theme.h"
 #include "services/names/objects.h"
 #include "services/names/scenes.h"
 #include "services/names/tags.h"
+#include "services/promotion/promotion.h"
+#include "services/share/share.h"
 
 namespace vx {
 namespace {
@@ -278,6 +284,66 @@ void showroom(World& world, std::vector<Ref<Object>>& models, Object*& gunsRoot)
     follow.offset = MainMenu::titleViewOffset;
 }
 
+// The maker's other games
+
+constexpr std::array<PromotedGame, 2> promotedGames{PromotedGame::Orrin, PromotedGame::Vesk};
+
+std::string storePage(World& world, PromotedGame game) {
+    const Settings& settings = world.service<Settings>();
+    return game == PromotedGame::Orrin ? settings.links.orrin : settings.links.vesk;
+}
+
+/// A small tile on the title screen that shows the promoted games in turn and opens the store page of the one shown.
+/// It keeps to the corner above the round buttons, clear of the rifle on show and of the left column.
+void promotionTile(Object& parent, World& world) {
+    constexpr Vec2 size{232, 172};
+    RectTransform& rect = at(parent, "Our Games", {1, 1}, {-24, -112}, size);
+    Button& open = theme::makeButton(rect, "", Look::Secondary);
+    ImageView& shot = at(rect.object(), "Picture", {0.5f, 0}, {0, 8}, {size.x - 16, (size.x - 16) * 9 / 16})
+                          .object()
+                          .add<ImageView>();
+    shot.raycastTarget = false;
+    shot.cornerRadius = theme::corner - 6;
+    Text& name = words(rect.object(), "Game Name", "", {0.5f, 1}, {0, -6}, {size.x - 20, 36}, 24, Align::Centre,
+                       Face::CondensedBold);
+    InHouseAdsButton& cycle = rect.object().add<InHouseAdsButton>();
+    for (const PromotedGame game : promotedGames) {
+        cycle.gamesData.push_back(
+            {std::string(promotionText(game).name), promotionPicture(game), storePage(world, game)});
+    }
+    cycle.nonAnimatingImage = shot;
+    cycle.animationImage = shot;
+    cycle.GameName = name;
+    cycle.adsButton = open;
+}
+
+/// The trailers of the promoted games, with arrows between them, in the "more games" dialog.
+void promotionTrailers(Object& panel, World& world, Vec2 size) {
+    constexpr Vec2 screenSize{448, 252};
+    RectTransform& frame = at(panel, "Trailer", {0.5f, 0}, {0, 112}, screenSize + Vec2{8, 8});
+    ImageView& edge = frame.object().add<ImageView>();
+    edge.color = theme::panelEdge;
+    edge.cornerRadius = theme::corner - 4;
+    edge.raycastTarget = false;
+    ImageView& screen = at(frame.object(), "Screen", {0.5f, 0.5f}, {0, 0}, screenSize).object().add<ImageView>();
+    screen.cornerRadius = theme::corner - 6;
+    screen.raycastTarget = false;
+    VideoPlayer& player = frame.object().add<VideoPlayer>();
+    player.screen = screen;
+    player.rate = promotionClipRate;
+
+    CPad2& trailers = panel.add<CPad2>();
+    for (const PromotedGame game : promotedGames) {
+        trailers.ad.push_back({std::string(promotionText(game).name), promotionClip(game), storePage(world, game)});
+    }
+    trailers.myVideoPlayer = player;
+    trailers.GameName = heading(panel, "Game Name", "", {0.5f, 0}, {0, 374}, {size.x - 200, 48}, 36, Align::Centre);
+    iconButton(panel, "Previous Game", Icon::Play, {0, 0}, {28, 204}, trailers, &CPad2::PreviousAero)
+        .object()
+        .setLocalScale({-1, 1, 1});
+    iconButton(panel, "Next Game", Icon::Play, {1, 0}, {-28, 204}, trailers, &CPad2::NextAero);
+}
+
 }  // namespace
 
 void buildMenuScene(World& world) {
@@ -349,6 +415,7 @@ void buildMenuScene(World& world) {
         menu.RewardGun = rewardGun.object();
         theme::makeButton(at(main, "Soldier Levels", {0, 0}, {64, 612}, {300, 56}), "SOLDIER LEVELS", Look::Secondary)
             .onClick.connect([&world] { world.loadScene(scenes::soldierMenu); });
+        promotionTile(main, world);
     }
 
     // The bar over the other screens: back and coins
@@ -705,7 +772,7 @@ void buildMenuScene(World& world) {
 
     // Settings, quit, more games and the advertisement covers
     {
-        Object& settings = dialog(root, "Settings", "SETTINGS", {620, 440});
+        Object& settings = dialog(root, "Settings", "SETTINGS", {620, 520});
         menu.SettingPanel = *settings.parent();
         words(settings, "Music Label", "MUSIC", {0, 0}, {40, 128}, {160, 40}, 26, Align::Left, Face::CondensedBold);
         RectTransform& musicRect = at(settings, "Music Slider", {0, 0}, {170, 120}, {330, 56});
@@ -720,6 +787,14 @@ void buildMenuScene(World& world) {
         menu.SoundSlider->onValueChanged.connect(menu, &MainMenu::SoundSliderValueChange);
         menu.soundSlidertxt =
             words(settings, "Sound Value", "100", {1, 0}, {-30, 208}, {80, 40}, 26, Align::Right, Face::CondensedBold);
+        // Telling a friend and writing to us sit together, above the buttons that leave the dialog.
+        ShareApp& share = settings.add<ShareApp>();
+        share.body = world.service<Settings>().links.store;
+        button(settings, "SHARE", "SHARE GAME", {0, 0}, {40, 290}, {260, 66}, Look::Secondary, share,
+               &ShareApp::shareText);
+        SendMailClass& mail = settings.add<SendMailClass>();
+        button(settings, "FEEDBACK", "FEEDBACK", {1, 0}, {-40, 290}, {260, 66}, Look::Secondary, mail,
+               &SendMailClass::EmailUs);
         button(settings, "PRIVACY", "PRIVACY", {0, 1}, {30, -26}, {170, 70}, Look::Secondary, menu,
                &MainMenu::PrivacyPolicy);
         button(settings, "QUIT GAME", "QUIT GAME", {0.5f, 1}, {0, -26}, {190, 70}, Look::Secondary, menu,
@@ -733,12 +808,15 @@ void buildMenuScene(World& world) {
         button(quit, "STAY", "STAY", {0, 1}, {30, -26}, {220, 72}, Look::Main, menu, &MainMenu::CloseQuit);
         button(quit, "QUIT", "QUIT", {1, 1}, {-30, -26}, {220, 72}, Look::Secondary, menu, &MainMenu::YesQuit);
 
-        Object& more = dialog(root, "More Games", "MORE GAMES", {560, 300});
+        constexpr Vec2 moreSize{720, 560};
+        Object& more = dialog(root, "More Games", "MORE GAMES", moreSize);
         menu.MorePanel = *more.parent();
-        words(more, "Text", "See our other games in the store?", {0.5f, 0}, {0, 124}, {480, 40}, 24, Align::Centre)
-            .color = theme::mutedText;
-        button(more, "NOT NOW", "NOT NOW", {0, 1}, {30, -26}, {220, 72}, Look::Secondary, menu, &MainMenu::CloseMore);
-        button(more, "OPEN STORE", "OPEN STORE", {1, 1}, {-30, -26}, {220, 72}, Look::Main, menu, &MainMenu::MoreYes);
+        promotionTrailers(more, world, moreSize);
+        button(more, "NOT NOW", "NOT NOW", {0, 1}, {30, -26}, {200, 72}, Look::Secondary, menu, &MainMenu::CloseMore);
+        button(more, "OPEN STORE", "ALL GAMES", {0.5f, 1}, {0, -26}, {200, 72}, Look::Secondary, menu,
+               &MainMenu::MoreYes);
+        button(more, "GET GAME", "GET IT", {1, 1}, {-30, -26}, {200, 72}, Look::Main, more.get<CPad2>(),
+               &CPad2::InstallApp);
 
         Object& offline = dialog(root, "Ads Not Available", "NO VIDEO RIGHT NOW", {560, 300});
         menu.AdsNotAvailablePanel = *offline.parent();
