@@ -58,7 +58,16 @@ inline constexpr std::string_view firstLaunchDate = "FirstLaunchDate";
 inline constexpr std::string_view firstUser = "FirstUser";  ///< launches that reached the end of the ad set-up
 
 // Second campaign
-inline constexpr std::string_view levelComplete1 = "level_complete1";
+inline constexpr std::string_view levelComplete1 = "level_complete1";  ///< the newest mission the carousel may start
+inline constexpr std::string_view failedCounter = "failed_counter";
+inline constexpr std::string_view lastHeadshot = "headshot";  ///< the last win's head bonus
+inline constexpr std::string_view lastBodyshot = "bodyshot";
+inline constexpr std::string_view lastTotal = "Total";
+inline constexpr std::string_view gift = "gif";  ///< 1 once the panel menu's first-start coins were given
+inline constexpr std::string_view levelName = "level_name";
+inline constexpr std::string_view levelSelection = "level_selection";  ///< the carousel's shown mission, from 0
+inline constexpr std::string_view gunPurchase = "gun_purchase_";       ///< and a rifle number: 1 once owned
+inline constexpr std::string_view gunMoney = "Gun_money_";             ///< and a rifle number: its price
 
 // Soldier levels
 inline constexpr std::string_view soldierLevel = "Level";

@@ -1,0 +1,163 @@
+#include "campaigns/second/scripts.h"
+
+#include "campaigns/second/evacuation.h"
+#include "campaigns/second/watchers.h"
+#include "second_fixture.h"
+
+namespace vx {
+namespace {
+
+TEST_F(SecondTest, TheBuildingFallsElevenSecondsInAndTheWinFollowsFourLater) {
+    level_10& script = zone().add<level_10>();
+    script.building_1 = world.create("Building");
+    script.building_2 = world.create("Ruin");
+    script.cam = world.create("Blast Camera");
+    step();
+    EXPECT_FALSE(script.building_2->active());
+    enter("Player");
+    wait(10.5s);
+    EXPECT_TRUE(script.building_1->active());
+    wait(1s);
+    EXPECT_FALSE(script.building_1->active());
+    EXPECT_TRUE(script.cam->active());
+    EXPECT_EQ(channel(), "null");
+    wait(4s);
+    EXPECT_EQ(channel(), "complete");
+    EXPECT_FALSE(script.cam->active());
+}
+
+TEST_F(SecondTest, SomeoneReachingTheCabinIsLostAfterTwentyNineSeconds) {
+    level_11& script = zone().add<level_11>();
+    script.cabin = world.create("Cabin");
+    BoxCollider& door = script.cabin->add<BoxCollider>(Vec3{1});
+    script.ch2 = world.create("Inside");
+    script.ch2->setActive(false);
+    step();
+    enter("Civilian");
+    EXPECT_FALSE(door.enabled());
+    wait(16.8s);
+    EXPECT_FALSE(script.ch2->active());
+    wait(0.4s);
+    EXPECT_TRUE(script.ch2->active());
+    wait(11.5s);
+    EXPECT_EQ(channel(), "null");
+    wait(0.5s);
+    EXPECT_EQ(channel(), "failed");
+    EXPECT_FALSE(wrongKill());
+}
+
+class BomberTest : public SecondTest {
+protected:
+    void SetUp() override {
+        SecondTest::SetUp();
+        script = &zone().add<level_12>();
+        for (int i = 0; i < 5; ++i) script->civil.emplace_back(person(fmt::format("Talker {}", i)));
+        script->civil_enemy = person("Bomber");
+        script->Explosion = world.create("Explosion");
+        level_12_failed::hit_bomb = false;
+        step();
+    }
+    level_12* script = nullptr;
+};
+
+TEST_F(BomberTest, WinsWhenTheBomberIsGoneWithTheBombWhole) {
+    script->civil_enemy->destroy();
+    step(2);
+    EXPECT_EQ(channel(), "complete");
+}
+
+TEST_F(BomberTest, AHitOnTheBombKeepsHisDeathFromWinning) {
+    level_12_failed::hit_bomb = true;
+    script->civil_enemy->destroy();
+    step(2);
+    EXPECT_EQ(channel(), "null");
+}
+
+TEST_F(BomberTest, TheFirstTalkerIsNotWatchedButTheOthersAre) {
+    script->civil[0]->destroy();
+    step(2);
+    EXPECT_EQ(channel(), "null");
+    script->civil[3]->destroy();
+    step(2);
+    EXPECT_EQ(channel(), "failed");
+}
+
+TEST_F(BomberTest, TheBombGoesOffAmongTheCrowd) {
+    enter("civil_enemy");
+    wait(3.1s);
+    EXPECT_TRUE(script->Explosion->active());
+    EXPECT_FALSE(script->civil[1]->active());
+    EXPECT_EQ(channel(), "null");  // hidden people are not gone
+    wait(3s);
+    EXPECT_EQ(channel(), "failed");
+}
+
+TEST_F(SecondTest, TheVanLeavesOnTheFourthArrivalAfterThreeSacks) {
+    level_14& drop = zone().add<level_14>();
+    drop.Civilian = person("Robber");
+    drop.car_civilian = world.create("Driver");
+    drop.car = world.create("Van");
+    for (int i = 0; i < 3; ++i) {
+        Object& sack = world.create(fmt::format("Sack {}", i));
+        sack.setActive(false);
+        drop.sacks.emplace_back(sack);
+    }
+    step();
+    for (int trip = 0; trip < 3; ++trip) {
+        Object& robber = enter("bank");
+        robber.destroy();
+        step();
+    }
+    EXPECT_TRUE(drop.sacks[2]->active());
+    EXPECT_FALSE(drop.driving());
+    enter("bank").destroy();
+    EXPECT_TRUE(drop.driving());
+    EXPECT_FALSE(drop.Civilian->active());
+    const Vec3 from = drop.car->position();
+    wait(1s);
+    EXPECT_NEAR(glm::distance(drop.car->position(), from), level_14::vanSpeed, 0.5f);
+    step();
+    enter("bank");
+    EXPECT_EQ(drop.count, 5);
+}
+
+TEST_F(SecondTest, TheHandshakeScriptResetsTheWatchersPhases) {
+    level_5_failed::check = true;
+    level_5_failed::check1 = false;
+    world.create("Script").add<level_5>();
+    step();
+    EXPECT_FALSE(level_5_failed::check);
+    EXPECT_TRUE(level_5_failed::check1);
+}
+
+/// The easing's angles go the short way round, expressed near the target.
+struct AngleCase {
+    float current, target, expectedD;
+};
+
+class EaseAngleTest : public testing::TestWithParam<AngleCase> {};
+
+TEST_P(EaseAngleTest, TakesTheShortWay) {
+    const AngleCase& test = GetParam();
+    for (float f : {0.0f, 0.3f, 1.0f}) {
+        EXPECT_NEAR(ExpEase::outAngle(test.current, test.target, f), test.target - test.expectedD * f, 1e-4f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Angles, EaseAngleTest,
+                         testing::Values(AngleCase{350, 10, 20}, AngleCase{10, 190, 180}, AngleCase{10, 350, -20},
+                                         AngleCase{720, 0, 0}));
+
+TEST(EaseRotationTest, ReturnsTheTargetForTheSameOrientationEitherSign) {
+    const Quat target = turn(40);
+    for (const Quat& current : {target, -target}) {
+        const Quat result = ExpEase::outRotation(current, target, 0.5f);
+        EXPECT_NEAR(std::abs(glm::dot(result, target)), 1, 1e-5f);
+        EXPECT_GT(glm::dot(result, target), 0);
+    }
+    const Quat halfway = ExpEase::outRotation(turn(0), turn(90), 0.5f);
+    EXPECT_NEAR(headingOf(halfway * axis::forward), 45, 0.5f);
+}
+
+}  // namespace
+}  // namespace vx
