@@ -5,6 +5,7 @@
 #include "content/scenes/menu/menu_scene.h"
 #include "content/scenes/mission/mission_scene.h"
 #include "content/scenes/rewarded_videos.h"
+#include "content/scenes/second_menus/front_ends.h"
 #include "platform/storage/folders.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/settings.h"
@@ -19,6 +20,8 @@ std::span<const GameScene> gameScenes() {
         {scenes::mainMenu, &buildMenuScene},
         {scenes::city, &stage::buildMissionScene},
         {scenes::loading, &buildLoadingScene},
+        {scenes::panelMenu, &second_menus::buildPanelMenu},
+        {scenes::carouselMenu, &second_menus::buildCarouselMenu},
     };
     return scenes;
 }

@@ -5,6 +5,7 @@
 #include "content/art/rifles/rifle.h"
 #include "content/art/sounds/sounds.h"
 #include "content/art/ui/icons.h"
+#include "content/scenes/second_menus/front_ends.h"
 #include "core/intro/animated_text.h"
 #include "core/panels/mission_rewards.h"
 #include "menu/catalogue.h"
@@ -281,6 +282,8 @@ void showroom(World& world, std::vector<Ref<Object>>& models, Object*& gunsRoot)
 
 void buildMenuScene(World& world) {
     if (!world.findService<Preferences>()) world.service<Preferences>();
+    // Back from a mission of the second campaign: its own front end, not the title screen.
+    if (second_menus::buildRemembered(world)) return;
 
     std::vector<Ref<Object>> models;
     Object* gunsRoot = nullptr;
@@ -346,6 +349,11 @@ void buildMenuScene(World& world) {
         picture(rewardGun.object(), "Video", Icon::Video, {0, 0.5f}, {12, 0}, 30, theme::text);
         rewardGun.object().child(0).get<RectTransform>().stretch({48, 4, 12, 4});
         menu.RewardGun = rewardGun.object();
+        // The second campaign's two front ends.
+        theme::makeButton(at(main, "Operations", {0, 0}, {64, 604}, {146, 56}), "OPERATIONS", Look::Secondary)
+            .onClick.connect([&world] { second_menus::enter(world, second_menus::FrontEnd::Panel); });
+        theme::makeButton(at(main, "Case Files", {0, 0}, {218, 604}, {146, 56}), "CASE FILES", Look::Secondary)
+            .onClick.connect([&world] { second_menus::enter(world, second_menus::FrontEnd::Carousel); });
     }
 
     // The bar over the other screens: back and coins
