@@ -69,7 +69,8 @@ inline Button& iconButton(Object& parent, std::string_view name, Icon icon, Vec2
     rect.object().get<ImageView>().cornerRadius = size / 2;
     ImageView& glyph = picture(rect.object(), "Icon", icon, {0.5f, 0.5f}, {0, 0}, theme::minTouch * 0.62f,
                                look == Look::Main ? theme::amberText : theme::text);
-    if (flipped) glyph.object().setLocalScale({-1, 1, 1});
+    (void)glyph;
+    if (flipped) rect.object().setLocalScale({-1, 1, 1});
     return pressed;
 }
 
