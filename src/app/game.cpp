@@ -6,6 +6,7 @@
 #include "content/scenes/mission/mission_scene.h"
 #include "content/scenes/rewarded_videos.h"
 #include "content/scenes/second/second_scene.h"
+#include "content/scenes/second_menus/front_ends.h"
 #include "content/scenes/showroom/showroom_scene.h"
 #include "content/scenes/soldier/soldier_scenes.h"
 #include "platform/storage/folders.h"
@@ -26,6 +27,8 @@ std::span<const GameScene> gameScenes() {
         {scenes::soldierLevels, &soldier::buildSoldierLevels},
         {scenes::showroom, &showroom::buildShowroom},
         {scenes::secondCampaign, &second::buildSecondScene},
+        {scenes::panelMenu, &second_menus::buildPanelMenu},
+        {scenes::carouselMenu, &second_menus::buildCarouselMenu},
     };
     return scenes;
 }

@@ -68,6 +68,8 @@ inline constexpr std::string_view levelName = "level_name";
 inline constexpr std::string_view levelSelection = "level_selection";  ///< the carousel's shown mission, from 0
 inline constexpr std::string_view gunPurchase = "gun_purchase_";       ///< and a rifle number: 1 once owned
 inline constexpr std::string_view gunMoney = "Gun_money_";             ///< and a rifle number: its price
+inline constexpr std::string_view mode = "mode";                       ///< the carousel's, always "free"
+inline constexpr std::string_view car = "car";
 
 // Soldier levels
 inline constexpr std::string_view soldierLevel = "Level";

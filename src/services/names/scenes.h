@@ -14,5 +14,7 @@ inline constexpr std::string_view soldierMenu = "menu";
 inline constexpr std::string_view soldierLevels = "main";
 inline constexpr std::string_view loading = "Loading";
 inline constexpr std::string_view showroom = "Showroom";
+inline constexpr std::string_view panelMenu = "Operations";     ///< the second campaign's menu of panels
+inline constexpr std::string_view carouselMenu = "Case Files";  ///< the second campaign's carousel
 
 }  // namespace vx::scenes

@@ -32,6 +32,13 @@ inline constexpr std::string_view ammoTarget = "HalvikAmmo";
 
 // Second campaign
 inline constexpr std::string_view civilEnemy = "civil_enemy";
+inline constexpr std::string_view gunIn = "gun_in";           ///< the shown rifle of the panel menu's upgrade screen
+inline constexpr std::string_view upgradeButton = "upgrade";  ///< usable only while the shown rifle is owned
+inline constexpr std::string_view coinsText = "coins_text";
+inline constexpr std::string_view scopeItem = "scope";  ///< an attachment kind's part, which the camera glides to
+inline constexpr std::string_view muzzleItem = "muzzle";
+inline constexpr std::string_view magazineItem = "magazine";
+inline constexpr std::string_view ammoItem = "ammo";
 
 // Soldier levels
 inline constexpr std::string_view enemy = "Enemy";  ///< a soldier

@@ -7,6 +7,7 @@
 #include "content/art/rifles/rifle.h"
 #include "content/art/sounds/sounds.h"
 #include "content/art/ui/icons.h"
+#include "content/scenes/second_menus/front_ends.h"
 #include "core/intro/animated_text.h"
 #include "core/panels/mission_rewards.h"
 #include "menu/catalogue.h"
@@ -348,6 +349,8 @@ void promotionTrailers(Object& panel, World& world, Vec2 size) {
 
 void buildMenuScene(World& world) {
     if (!world.findService<Preferences>()) world.service<Preferences>();
+    // Back from a mission of the second campaign: its own front end, not the title screen.
+    if (second_menus::buildRemembered(world)) return;
 
     std::vector<Ref<Object>> models;
     Object* gunsRoot = nullptr;
@@ -413,7 +416,12 @@ void buildMenuScene(World& world) {
         picture(rewardGun.object(), "Video", Icon::Video, {0, 0.5f}, {12, 0}, 30, theme::text);
         rewardGun.object().child(0).get<RectTransform>().stretch({48, 4, 12, 4});
         menu.RewardGun = rewardGun.object();
-        theme::makeButton(at(main, "Soldier Levels", {0, 0}, {64, 612}, {300, 56}), "SOLDIER LEVELS", Look::Secondary)
+        // The second campaign's two front ends.
+        theme::makeButton(at(main, "Operations", {0, 0}, {64, 576}, {146, 56}), "OPERATIONS", Look::Secondary)
+            .onClick.connect([&world] { second_menus::enter(world, second_menus::FrontEnd::Panel); });
+        theme::makeButton(at(main, "Case Files", {0, 0}, {218, 576}, {146, 56}), "CASE FILES", Look::Secondary)
+            .onClick.connect([&world] { second_menus::enter(world, second_menus::FrontEnd::Carousel); });
+        theme::makeButton(at(main, "Soldier Levels", {0, 0}, {64, 640}, {300, 56}), "SOLDIER LEVELS", Look::Secondary)
             .onClick.connect([&world] { world.loadScene(scenes::soldierMenu); });
         promotionTile(main, world);
     }

@@ -1,0 +1,68 @@
+#include "content/scenes/second_menus/screen_kit.h"
+
+#include "platform/audio/audio_source.h"
+#include "platform/render/camera.h"
+#include "platform/render/environment.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/sun.h"
+
+namespace vx::second_menus::kit {
+namespace {
+
+MeshPtr slab(Vec3 size, Color colour, Surface surface) {
+    MeshBuilder builder;
+    builder.box({0, 0, 0}, size, {colour, surface});
+    return builder.build();
+}
+
+/// Bands that shade from the night above to a warm glow at the rifles' height and down to the floor.
+MeshPtr sweep() {
+    MeshBuilder builder;
+    constexpr int bands = 48;
+    constexpr float bottom = -0.5f, top = 2.6f, glowAt = 0.05f;
+    const Color night = rgb(0x0f131b), warm = rgb(0x8f5a2c), ember = rgb(0x342720);
+    for (int band = 0; band < bands; ++band) {
+        const float y0 = bottom + (top - bottom) * static_cast<float>(band) / bands;
+        const float y1 = bottom + (top - bottom) * static_cast<float>(band + 1) / bands;
+        const float middle = (y0 + y1) / 2;
+        const float spread = middle > glowAt ? 0.7f : 0.4f;
+        const float glow = std::exp(-(middle - glowAt) * (middle - glowAt) / (spread * spread));
+        builder.quad({-5, y0, 0}, {-5, y1, 0}, {5, y1, 0}, {5, y0, 0},
+                     {mix(middle > glowAt ? night : ember, warm, glow), Surface::Glow});
+    }
+    return builder.build();
+}
+
+}  // namespace
+
+void studio(World& world, Object& room) {
+    Environment& environment = world.service<Environment>();
+    Environment::Look look = Environment::dusk();
+    look.skyAmbient = rgb(0xa9b3c8);
+    look.groundAmbient = rgb(0x8a6d52);
+    look.lightScale = 1.25f;
+    look.lightTint = rgb(0xfff0dc);
+    environment.look = look;
+    environment.fog = false;
+    room.addChild("Key Light", {}, {42, 28, 0}).add<Sun>().intensity = 1.6f;
+    room.addChild("Sweep", {0, 0, 2.2f}).add<MeshRenderer>(sweep());
+    room.addChild("Floor", {0, -0.32f, 0.6f}).add<MeshRenderer>(slab({10, 0.04f, 4.6f}, rgb(0x1c1f26), Surface::Gloss));
+    room.addChild("Plinth", {0, -0.27f, 0}).add<MeshRenderer>(slab({1.3f, 0.06f, 0.7f}, rgb(0x2e333d), Surface::Gloss));
+    room.addChild("Plinth Edge", {0, -0.295f, 0})
+        .add<MeshRenderer>(slab({1.34f, 0.012f, 0.74f}, rgb(0xd08a2c), Surface::Glow));
+}
+
+Object& camera(Object& parent, std::string_view name, Vec3 position, Vec3 lookAt, float depth) {
+    Object& holder = parent.addChild(name, position);
+    holder.lookAt(lookAt);
+    Camera& lens = holder.add<Camera>();
+    lens.fieldOfView = 40;
+    lens.nearClip = 0.02f;
+    lens.farClip = 50;
+    lens.clear = Camera::Clear::Colour;
+    lens.background = rgb(0x10141c);
+    lens.depth = depth;
+    return holder;
+}
+
+}  // namespace vx::second_menus::kit

@@ -1,0 +1,143 @@
+#pragma once
+
+// The words both front ends' screens are written in.
+
+#include "content/art/model.h"
+#include "content/art/rifles/rifle.h"
+#include "content/art/ui/icons.h"
+#include "platform/render/mesh_builder.h"
+#include "platform/ui/theme.h"
+
+namespace vx::second_menus::kit {
+
+using icons::Icon;
+using theme::Look;
+
+inline RectTransform& at(Object& parent, std::string_view name, Vec2 anchor, Vec2 position, Vec2 size) {
+    return addElement(parent, name).place(anchor, position, size);
+}
+
+inline Object& layer(Object& parent, std::string_view name) { return addElement(parent, name).stretch().object(); }
+
+inline ImageView& fill(Object& parent, std::string_view name, Color colour, float margin = 0) {
+    ImageView& image = addElement(parent, name).stretch(margin).object().add<ImageView>();
+    image.color = colour;
+    return image;
+}
+
+inline ImageView& picture(Object& parent, std::string_view name, Icon icon, Vec2 anchor, Vec2 position, float size,
+                          Color tint = rgb(0xffffff)) {
+    ImageView& image = at(parent, name, anchor, position, {size, size}).object().add<ImageView>();
+    image.texture = icons::texture(icon);
+    image.color = tint;
+    image.preserveAspect = true;
+    image.raycastTarget = false;
+    return image;
+}
+
+inline Text& words(Object& parent, std::string_view name, std::string_view text, Vec2 anchor, Vec2 position, Vec2 size,
+                   float textSize = theme::bodySize, Align align = Align::Left, Face face = Face::Regular) {
+    Text& label = theme::makeLabel(at(parent, name, anchor, position, size), text, textSize, align);
+    label.format.face = face;
+    label.format.wrap = face == Face::Regular;
+    label.format.minSize = textSize * 0.6f;
+    return label;
+}
+
+inline Text& heading(Object& parent, std::string_view name, std::string_view text, Vec2 anchor, Vec2 position,
+                     Vec2 size, float textSize = theme::headingSize, Align align = Align::Left) {
+    Text& title = theme::makeHeading(at(parent, name, anchor, position, size), text);
+    title.format.size = textSize;
+    title.format.align = align;
+    return title;
+}
+
+template <class Target, class Operation, class... Bound>
+Button& button(Object& parent, std::string_view name, std::string_view label, Vec2 anchor, Vec2 position, Vec2 size,
+               Look look, Target& target, Operation operation, Bound... bound) {
+    Button& pressed = theme::makeButton(at(parent, name, anchor, position, size), label, look);
+    pressed.onClick.connect(target, operation, bound...);
+    return pressed;
+}
+
+/// A round button with a drawn icon, for the small actions at the screen's edges; `flipped` points it left.
+inline Button& iconButton(Object& parent, std::string_view name, Icon icon, Vec2 anchor, Vec2 position,
+                          Look look = Look::Secondary, bool flipped = false) {
+    const float size = theme::minTouch + 8;
+    RectTransform& rect = at(parent, name, anchor, position, {size, size});
+    Button& pressed = theme::makeButton(rect, "", look);
+    rect.object().get<ImageView>().cornerRadius = size / 2;
+    ImageView& glyph = picture(rect.object(), "Icon", icon, {0.5f, 0.5f}, {0, 0}, theme::minTouch * 0.62f,
+                               look == Look::Main ? theme::amberText : theme::text);
+    (void)glyph;
+    if (flipped) rect.object().setLocalScale({-1, 1, 1});
+    return pressed;
+}
+
+/// A panel with an edge, a face and a heading with an amber rule under it; returns the panel.
+inline Object& card(Object& parent, std::string_view name, std::string_view title, Vec2 anchor, Vec2 position,
+                    Vec2 size) {
+    RectTransform& box = at(parent, name, anchor, position, size);
+    theme::makePanel(box);
+    if (!title.empty()) {
+        heading(box.object(), "Title", title, {0, 0}, {24, 16}, {size.x - 48, 40}, 30);
+        ImageView& rule = at(box.object(), "Rule", {0, 0}, {24, 60}, {64, 4}).object().add<ImageView>();
+        rule.color = theme::amber;
+        rule.cornerRadius = 2;
+    }
+    return box.object();
+}
+
+/// A dialog: a dimmed screen that blocks what lies under it, with a panel in the middle. Returns the panel; the
+/// dialog's own object is its parent, and starts hidden.
+inline Object& dialog(Object& canvas, std::string_view name, std::string_view title, Vec2 size) {
+    Object& root = layer(canvas, name);
+    root.add<ImageView>().color = rgb(0x05070a, 0.72f);
+    RectTransform& box = at(root, "Panel", {0.5f, 0.5f}, {0, 0}, size);
+    theme::makePanel(box);
+    heading(box.object(), "Title", title, {0.5f, 0}, {0, 28}, {size.x - 80, 56}, 40, Align::Centre);
+    ImageView& rule = at(box.object(), "Rule", {0.5f, 0}, {0, 92}, {120, 4}).object().add<ImageView>();
+    rule.color = theme::amber;
+    rule.cornerRadius = 2;
+    root.setActive(false);
+    return box.object();
+}
+
+/// A coin counter in a pill; returns the amount's text.
+inline Text& coinCounter(Object& parent, std::string_view name, Vec2 anchor, Vec2 position) {
+    RectTransform& pill = at(parent, name, anchor, position, {260, 56});
+    ImageView& back = pill.object().add<ImageView>();
+    back.color = rgb(0x000000, 0.55f);
+    back.cornerRadius = 28;
+    picture(pill.object(), "Coin", Icon::Coin, {0, 0.5f}, {8, 0}, 42);
+    return words(pill.object(), "Amount", "0", {1, 0.5f}, {-18, 0}, {190, 44}, 28, Align::Right, Face::CondensedBold);
+}
+
+/// A stat row as the cards read it: a caption, an amber bar on a slider from 0 to `max`, and the words on its fifth
+/// child.
+struct StatParts {
+    Slider* slider;
+    Text* value;
+};
+inline StatParts statRow(Object& parent, std::string_view name, std::string_view caption, Vec2 position, float width,
+                         float max) {
+    Object& row = at(parent, name, {0, 0}, position, {width, 56}).object();
+    Slider& slider = theme::makeSlider(at(row, "Bar", {0, 1}, {0, -4}, {width - 96, 22}));
+    slider.min = 0;
+    slider.max = max;
+    slider.interactable = false;
+    slider.disabledTint = rgb(0xffffff);
+    words(row, "Caption", caption, {0, 0}, {0, 0}, {width - 96, 28}, 20, Align::Left, Face::CondensedBold).color =
+        theme::mutedText;
+    at(row, "Spacer 1", {0, 0}, {0, 0}, {1, 1});
+    at(row, "Spacer 2", {0, 0}, {0, 0}, {1, 1});
+    Text& value = words(row, "Value", "", {1, 1}, {0, 0}, {88, 36}, 26, Align::Right, Face::CondensedBold);
+    return {&slider, &value};
+}
+
+/// A warm studio behind the rifles: a lit sweep and a glossy floor with an amber edge.
+void studio(World& world, Object& room);
+/// A camera that draws the 3D view behind the screens.
+Object& camera(Object& parent, std::string_view name, Vec3 position, Vec3 lookAt, float depth = 0);
+
+}  // namespace vx::second_menus::kit
