@@ -212,7 +212,15 @@ std::vector<double> tenTimesTheCast() {
     playtest::Playthrough game{{.seed = 1}, out};
     openMission(game, 1);
     World& world = game.world();
-    const auto frameCost = [&] { return secondsOf([&] { game.wait(measuredSeconds); }); };
+    // The least of several windows: another process on the machine only ever adds time.
+    const auto frameCost = [&] {
+        double least = 0;
+        for (int window = 0; window < 5; ++window) {
+            const double seconds = secondsOf([&] { game.wait(measuredSeconds / 5); });
+            least = window == 0 ? seconds : std::min(least, seconds);
+        }
+        return least;
+    };
     const double alone = frameCost();
 
     Object& characters = *world.find(objects::characters);
@@ -241,23 +249,13 @@ void addPlainFill(World& world) {
 }
 
 /// Drawing a scene at 1280x720 in software, against the plain fill in the same process: for each quality asked, the
-/// ratio of their picture times; then the most draw calls and triangles of any picture, and the peak memory.
+/// ratio of their picture times; then the most draw calls and triangles of any picture, and the peak memory up to each
+/// quality. The fill
+/// is timed first, in a world that is gone before the game opens, so that the memory is the game's alone.
 std::vector<double> drawingCost(const std::function<void(playtest::Playthrough&)>& open) {
-    std::ostringstream out;
-    playtest::Playthrough game{{.seed = 1}, out};
-    open(game);
-    World& world = game.world();
-    World plain;
-    HeadlessRunner plainRunner{plain};
-    addPlainFill(plain);
-    plain.loadScene(0);
-    plainRunner.step(2);
-
     const Vec2 size{1280, 720};
     GraphicsDevice device{WindowOptions{.size = size, .hidden = true}};
     Renderer renderer{device};
-    world.service<Display>().setSize(size);
-    plain.service<Display>().setSize(size);
     const auto picture = [&](World& of) {
         return secondsOf([&] {
             renderer.draw(of, of.service<Ui>().drawList());
@@ -265,28 +263,53 @@ std::vector<double> drawingCost(const std::function<void(playtest::Playthrough&)
             device.swap();
         });
     };
-    std::vector<double> figures;
-    FrameCounts most;
+    constexpr int qualities[] = {0, 1, 3};
+    constexpr int warmUp = 3;
     constexpr int pictures = 24;
-    for (const int quality : {0, 1, 3}) {
-        world.service<Display>().setQuality(quality);
-        plain.service<Display>().setQuality(quality);
-        for (int warm = 0; warm < 3; ++warm) picture(world), picture(plain);
+    std::vector<double> filled;
+    {
+        World plain;
+        HeadlessRunner runner{plain};
+        addPlainFill(plain);
+        plain.loadScene(0);
+        runner.step(2);
+        plain.service<Display>().setSize(size);
+        for (const int quality : qualities) {
+            plain.service<Display>().setQuality(quality);
+            for (int warm = 0; warm < warmUp; ++warm) picture(plain);
+            double total = 0;
+            for (int each = 0; each < pictures; ++each) {
+                runner.step();
+                total += picture(plain);
+            }
+            filled.push_back(total);
+        }
+    }
+
+    std::ostringstream out;
+    playtest::Playthrough game{{.seed = 1}, out};
+    open(game);
+    World& world = game.world();
+    world.service<Display>().setSize(size);
+    std::vector<double> figures;
+    std::vector<double> peaks;
+    FrameCounts most;
+    for (std::size_t level = 0; level < std::size(qualities); ++level) {
+        world.service<Display>().setQuality(qualities[level]);
+        for (int warm = 0; warm < warmUp; ++warm) picture(world);
         double drawn = 0;
-        double filled = 0;
         for (int each = 0; each < pictures; ++each) {
             game.wait(1.0 / 20);  // the game goes on between pictures, untimed
             drawn += picture(world);
             most.drawCalls = std::max(most.drawCalls, renderer.counts().drawCalls);
             most.triangles = std::max(most.triangles, renderer.counts().triangles);
-            plainRunner.step();
-            filled += picture(plain);
         }
-        figures.push_back(drawn / filled);
+        figures.push_back(drawn / filled[level]);
+        peaks.push_back(peakMebibytes());  // each level's buffers and shadow maps come on top of the last's
     }
     figures.push_back(most.drawCalls);
     figures.push_back(most.triangles);
-    figures.push_back(peakMebibytes());
+    figures.insert(figures.end(), peaks.begin(), peaks.end());
     return figures;
 }
 
@@ -354,7 +377,7 @@ std::vector<Figure> gameFigures(const std::filesystem::path& data, bool& failed)
     const int qualities[] = {0, 1, 3};
     for (const auto& [name, open] : scenes) {
         const auto drawing = apart(fmt::format("drawing {}", name), [&open] { return drawingCost(open); });
-        if (!drawing || drawing->size() < 6) {
+        if (!drawing || drawing->size() < 8) {
             missing(fmt::format("drawing {}", name));
             continue;
         }
@@ -364,7 +387,10 @@ std::vector<Figure> gameFigures(const std::filesystem::path& data, bool& failed)
         }
         figures.push_back({fmt::format("draw calls in any picture of {}", name), (*drawing)[3], 100, true, ""});
         figures.push_back({fmt::format("triangles in any picture of {}", name), (*drawing)[4], 100000, true, ""});
-        figures.push_back({fmt::format("peak memory drawing {}", name), (*drawing)[5], 220, true, "MiB"});
+        for (int level = 0; level < 3; ++level) {
+            figures.push_back({fmt::format("peak memory drawing {}, up to quality {}", name, qualities[level]),
+                               (*drawing)[5 + level], 220, true, "MiB"});
+        }
     }
 
     if (const auto loads = apart("200 scene loads", [&data] { return repeatedLoads(data); })) {
