@@ -5,6 +5,8 @@
 #include "content/scenes/menu/menu_scene.h"
 #include "content/scenes/mission/mission_scene.h"
 #include "content/scenes/rewarded_videos.h"
+#include "content/scenes/showroom/showroom_scene.h"
+#include "content/scenes/soldier/soldier_scenes.h"
 #include "platform/storage/folders.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/settings.h"
@@ -19,6 +21,9 @@ std::span<const GameScene> gameScenes() {
         {scenes::mainMenu, &buildMenuScene},
         {scenes::city, &stage::buildMissionScene},
         {scenes::loading, &buildLoadingScene},
+        {scenes::soldierMenu, &soldier::buildSoldierMenu},
+        {scenes::soldierLevels, &soldier::buildSoldierLevels},
+        {scenes::showroom, &showroom::buildShowroom},
     };
     return scenes;
 }

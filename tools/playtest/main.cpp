@@ -13,6 +13,7 @@
 #include "playtest/main_campaign.h"
 #include "playtest/missions.h"
 #include "playtest/playthrough.h"
+#include "playtest/soldier_bot.h"
 
 namespace {
 
@@ -52,6 +53,7 @@ int main(int argc, char** argv) {
     const CampaignForm forms[] = {mainCampaignForm()};
     std::vector<std::string> formNames;
     for (const CampaignForm& form : forms) formNames.emplace_back(form.name);
+    formNames.emplace_back("soldier");  // the soldier levels go through their menus, with a player of their own
     std::string campaign, which;
     const auto missionsOf = [&](CLI::App* goal) {
         goal->add_option("CAMPAIGN", campaign, "The campaign")->required()->check(CLI::IsMember(formNames));
@@ -84,19 +86,33 @@ int main(int argc, char** argv) {
             commands = readScript(in, file == "-" ? "standard input" : file, Playthrough::commands());
         }
         if (win->parsed() || lose->parsed()) {
-            const CampaignForm& form = *std::ranges::find(forms, campaign, &CampaignForm::name);
-            std::optional<int> number;
-            if (which != "all") {
-                int read = 0;
-                const auto [end, error] = std::from_chars(which.data(), which.data() + which.size(), read);
-                if (error != std::errc{} || end != which.data() + which.size() || read < 1 || read > form.missions) {
-                    throw ScriptError(
-                        fmt::format("{} has missions 1 to {}, or all: not \"{}\"", form.name, form.missions, which));
+            if (campaign == "soldier") {
+                std::vector<int> levels;
+                if (which == "all") {
+                    for (int level = 1; level <= 50; ++level) levels.push_back(level);
+                } else {
+                    const int level = std::atoi(which.c_str());
+                    if (level < 1 || level > 50) throw ScriptError(fmt::format("{}: not a level from 1 to 50", which));
+                    levels.push_back(level);
                 }
-                number = read;
+                const SoldierGoal goal = win->parsed() ? SoldierGoal::Win : SoldierGoal::Lose;
+                if (playSoldierLevels(goal, levels, seed, folder, std::cout) != 0) status = 1;
+            } else {
+                const CampaignForm& form = *std::ranges::find(forms, campaign, &CampaignForm::name);
+                std::optional<int> number;
+                if (which != "all") {
+                    int read = 0;
+                    const auto [end, error] = std::from_chars(which.data(), which.data() + which.size(), read);
+                    if (error != std::errc{} || end != which.data() + which.size() || read < 1 ||
+                        read > form.missions) {
+                        throw ScriptError(fmt::format("{} has missions 1 to {}, or all: not \"{}\"", form.name,
+                                                      form.missions, which));
+                    }
+                    number = read;
+                }
+                status = playMissions(form, win->parsed() ? Goal::Win : Goal::Lose, number,
+                                      {.seed = seed, .data = folder, .shots = shotsFolder}, std::cout);
             }
-            status = playMissions(form, win->parsed() ? Goal::Win : Goal::Lose, number,
-                                  {.seed = seed, .data = folder, .shots = shotsFolder}, std::cout);
         } else {
             Playthrough game{{.seed = seed, .data = folder, .shots = shotsFolder}, std::cout};
             if (monkey->parsed()) {

@@ -58,5 +58,6 @@ inline constexpr std::string_view mainCamera = "Main Camera";
 // Second campaign
 
 // Soldier levels
+inline constexpr std::string_view bulletStop = "Trigger";  ///< a soldier's bullet ends in a volume of this name
 
 }  // namespace vx::objects

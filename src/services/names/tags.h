@@ -34,5 +34,13 @@ inline constexpr std::string_view ammoTarget = "HalvikAmmo";
 inline constexpr std::string_view civilEnemy = "civil_enemy";
 
 // Soldier levels
+inline constexpr std::string_view enemy = "Enemy";  ///< a soldier
+inline constexpr std::string_view civilian = "Civilian";
+inline constexpr std::string_view hit = "Hit";              ///< the point on the player that soldiers aim at
+inline constexpr std::string_view terrorist = "Terrorist";  ///< what the second kind of soldier hunts
+inline constexpr std::string_view walkPoint = "WalkPoint";  ///< a patrol point's trigger
+inline constexpr std::string_view running = "Running";      ///< a flee point's trigger
+inline constexpr std::string_view base = "Base";
+inline constexpr std::string_view objectOfInterest = "ObjectOfInterest";
 
 }  // namespace vx::tags

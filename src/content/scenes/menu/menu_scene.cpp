@@ -22,6 +22,7 @@
 #include "platform/render/sun.h"
 #include "platform/ui/theme.h"
 #include "services/names/objects.h"
+#include "services/names/scenes.h"
 #include "services/names/tags.h"
 
 namespace vx {
@@ -346,6 +347,8 @@ void buildMenuScene(World& world) {
         picture(rewardGun.object(), "Video", Icon::Video, {0, 0.5f}, {12, 0}, 30, theme::text);
         rewardGun.object().child(0).get<RectTransform>().stretch({48, 4, 12, 4});
         menu.RewardGun = rewardGun.object();
+        theme::makeButton(at(main, "Soldier Levels", {0, 0}, {64, 612}, {300, 56}), "SOLDIER LEVELS", Look::Secondary)
+            .onClick.connect([&world] { world.loadScene(scenes::soldierMenu); });
     }
 
     // The bar over the other screens: back and coins

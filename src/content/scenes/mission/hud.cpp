@@ -31,9 +31,6 @@ void buildTopBar(Hud& hud, Object& canvas) {
     RectTransform& bulletIcon = element(bar.object(), "Ammo Icon", {1, 0.5f}, {-346, 0}, {26, 34});
     picture(bulletIcon, icons::texture(icons::Icon::Bullet));
     hud.ammo = &caption(element(bar.object(), "Ammo", {1, 0.5f}, {-270, 0}, {70, 40}), "1 / 2", 26, Align::Left);
-    Button& pause = iconButton(bar.object(), "Pause Button", icons::Icon::Pause, {0, 0.5f}, {14, 0}, 58);
-    pause.key = Key::Escape;
-    hud.pauseButton = &pause;
     hud.missionLabel = &caption(element(bar.object(), "Mission", {0, 0.5f}, {104, 0}, {260, 40}), "MISSION 1", 28,
                                 Align::Left, theme::amber);
 }
@@ -85,6 +82,11 @@ void buildControls(Hud& hud, World& world) {
     ImageView& catcher = lookArea.object().add<ImageView>();
     catcher.color = rgb(0x000000, 0);
     hud.look = &lookArea.object().add<LookArea>();
+
+    // Over the look area, which would otherwise take the finger; it sits on the top bar's left end.
+    Button& pause = iconButton(canvasObject, "Pause Button", icons::Icon::Pause, {0, 0}, {14, 3}, 58);
+    pause.key = Key::Escape;
+    hud.pauseButton = &pause;
 
     VirtualButton& trigger = iconButton<VirtualButton>(canvasObject, "Fire Button", icons::Icon::Crosshair, bottomRight,
                                                        {-96, -36}, 150, theme::Look::Main);

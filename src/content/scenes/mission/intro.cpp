@@ -124,8 +124,9 @@ void buildTutorial(World& world, Intro& intro, const Hud& hud) {
     arrow.object().setActive(false);
     lesson.StealthArrow = arrow.object();
     lesson.slidezoom = hint("Slide Zoom", "SLIDE THE BAR UP TO ZOOM IN", {1, 0.5f}, {-120, -60});
-    RectTransform& fire = element(lessons.object(), "Fire Arrow", {1, 1}, {-220, -110}, {420, 60});
-    caption(fire, "TAP TO FIRE", 34, Align::Right, theme::amber);
+    RectTransform& fire = element(lessons.object(), "Fire Arrow", {1, 1}, {-70, -200}, {300, 56});
+    plate(fire, theme::panel);
+    caption(filling(fire.object(), "Words", 8), "TAP TO FIRE", 30, Align::Centre, theme::amber);
     fire.object().setActive(false);
     lesson.FireArrow = fire.object();
 

@@ -9,8 +9,9 @@ using namespace art;
 using namespace palette;
 
 void mission01(stage::Stage& stage) {
-    // They stand at the kerb in front of the shelter, on the avenue's west pavement; north is +Z.
-    const Vec3 stop = city::places::busStop.position + Vec3{1.5f, 0, 0};
+    // They meet at the kerb a few steps north of the bus shelter, clear of the avenue's trees as the nest sees them;
+    // north is +Z.
+    const Vec3 stop = city::places::busStop.position + Vec3{1.5f, 0, 7};
     const auto at = [stop](float east, float north) { return stop + Vec3{east, 0, north}; };
     stage.seenFrom(city::roofs::officeBalcony, stop);
 

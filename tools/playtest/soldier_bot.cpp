@@ -1,0 +1,288 @@
+#include "playtest/soldier_bot.h"
+
+#include <cmath>
+#include <ostream>
+
+#include <fmt/format.h>
+
+#include "app/game.h"
+#include "campaigns/soldier/fighter.h"
+#include "campaigns/soldier/game_play.h"
+#include "campaigns/soldier/soldier.h"
+#include "platform/base/faults.h"
+#include "platform/desktop/headless_runner.h"
+#include "platform/input/input.h"
+#include "platform/physics/physics.h"
+#include "platform/scene/world.h"
+#include "platform/storage/preferences.h"
+#include "platform/ui/layout.h"
+#include "playtest/hand.h"
+#include "services/names/keys.h"
+#include "services/names/scenes.h"
+#include "services/names/tags.h"
+
+namespace vx::playtest {
+namespace {
+
+constexpr int stickFinger = 11;
+constexpr int lookFinger = 12;
+constexpr float lookDegreesPerPixel = 0.12f;  ///< the look area's, at the first-person controller's sensitivity 1
+
+/// The simulated player inside one level: two thumbs, one on the stick and one on the look area, and taps on fire.
+class Thumbs {
+public:
+    Thumbs(World& world, Hand& hand, std::uint64_t seed) : world_(world), hand_(hand), random_(seed ^ 0x7468756dU) {}
+
+    /// One frame's decision. `missOnPurpose` turns the aim aside, so that shots only alert.
+    void play(bool fight, bool missOnPurpose) {
+        Input& input = world_.service<Input>();
+        const Ref<Object> player = world_.findWithTag(tags::player);
+        Soldier* target = nearestSoldier(player);
+        if (!player || !target || !fight) {
+            release(input);
+            return;
+        }
+        const Vec3 toTarget = target->object().position() - player->position();
+        const float distance = glm::length(Vec3{toTarget.x, 0, toTarget.z});
+        float wanted = glm::degrees(std::atan2(toTarget.x, toTarget.z));
+        const bool alerted = target->FollowPlayer;
+        if (missOnPurpose && !alerted) wanted += 9;
+        const float error = wrapAngle(wanted - player->euler().y);
+        const bool seen = inSight(*player, *target);
+
+        turn(input, error);
+        const bool closeEnough = distance < (missOnPurpose && alerted ? 12.0f : 29.0f) && seen;
+        walk(input, !closeEnough, player->position());
+        const bool shooting = !(missOnPurpose && alerted);
+        if (shooting && seen && distance < 32 && std::abs(error) < 2.0f) fire();
+    }
+
+    void release(Input& input) {
+        if (looking_) input.fingerUp(lookFinger, lookAt_);
+        if (walking_) input.fingerUp(stickFinger, stickAt_);
+        looking_ = walking_ = false;
+    }
+
+private:
+    Soldier* nearestSoldier(const Ref<Object>& player) {
+        Soldier* best = nullptr;
+        float bestDistance = 1e9f;
+        if (!player) return nullptr;
+        for (const Ref<Object>& each : world_.allWithTag(tags::enemy)) {
+            Soldier* soldier = each->find<Soldier>().get();
+            if (!soldier || soldier->dead()) continue;
+            const float d = glm::length(each->position() - player->position());
+            if (d < bestDistance) bestDistance = d, best = soldier;
+        }
+        return best;
+    }
+
+    bool inSight(const Object& player, const Soldier& target) {
+        const Vec3 eye = player.position() + Vec3{0, 1.6f, 0};
+        const Vec3 chest = target.object().position() + Vec3{0, 1.2f, 0};
+        const std::optional<RayHit> hit = world_.service<Physics>().raycast(
+            eye, glm::normalize(chest - eye), glm::length(chest - eye) + 1, {.ignore = &player});
+        return hit && hit->object && hit->object->isWithin(target.object());
+    }
+
+    Rect rectOf(std::string_view name) {
+        const Ref<Object> found = world_.find(name);
+        return found ? found->get<RectTransform>().screenRect() : Rect{};
+    }
+
+    /// The look thumb slides no faster than a finger, and is lifted and put back down when it nears an edge.
+    void turn(Input& input, float error) {
+        const Rect area = rectOf("Look Area");
+        const float home = area.origin.x + area.size.x * 0.68f;
+        if (std::abs(error) < 0.6f || area.size.x <= 0) {
+            if (looking_) input.fingerUp(lookFinger, lookAt_);
+            looking_ = false;
+            return;
+        }
+        if (!looking_) {
+            if (world_.time().realNow() < nextLook_) return;
+            lookAt_ = {home, area.origin.y + area.size.y * 0.35f};
+            input.fingerDown(lookFinger, lookAt_);
+            looking_ = true;
+            return;
+        }
+        // Dragging to the left turns the view to the right, as it does on the look area.
+        const float step = glm::clamp(-error / lookDegreesPerPixel, -Hand::dragSpeed * Time::realDelta,
+                                      Hand::dragSpeed * Time::realDelta);
+        lookAt_.x += step;
+        input.fingerMoved(lookFinger, lookAt_);
+        if (std::abs(lookAt_.x - home) > area.size.x * 0.25f) {
+            input.fingerUp(lookFinger, lookAt_);
+            looking_ = false;
+            nextLook_ = world_.time().realNow() + random_.between(0.08f, 0.16f);
+        }
+    }
+
+    /// The stick thumb pushes forward, or sideways for a moment when the way ahead is blocked.
+    void walk(Input& input, bool forward, Vec3 position) {
+        const Rect stick = rectOf("Stick");
+        const Vec2 centre = stick.centre();
+        if (!forward || stick.size.x <= 0) {
+            if (walking_) input.fingerUp(stickFinger, stickAt_);
+            walking_ = false;
+            return;
+        }
+        const double now = world_.time().realNow();
+        if (now - progressCheck_ > 1) {
+            stuck_ = glm::length(position - lastPosition_) < 0.8f && walking_;
+            if (stuck_) sidestepUntil_ = now + 1.2, side_ = random_.chance(0.5f) ? 1.0f : -1.0f;
+            lastPosition_ = position;
+            progressCheck_ = now;
+        }
+        const float unit = stick.size.x / 220;  // the stick is 220 reference units across
+        const Vec2 push = now < sidestepUntil_ ? Vec2{side_, -0.3f} : Vec2{0, -1};
+        const Vec2 wanted = centre + push * 80.0f * unit;
+        if (!walking_) {
+            stickAt_ = centre;
+            input.fingerDown(stickFinger, stickAt_);
+            walking_ = true;
+            return;
+        }
+        const Vec2 towards = wanted - stickAt_;
+        const float most = Hand::dragSpeed * Time::realDelta;
+        stickAt_ += glm::length(towards) > most ? glm::normalize(towards) * most : towards;
+        input.fingerMoved(stickFinger, stickAt_);
+    }
+
+    void fire() {
+        const double now = world_.time().realNow();
+        if (now < nextShot_ || !hand_.idle()) return;
+        nextShot_ =
+            now + random_.between(static_cast<float>(Hand::fastestReaction), static_cast<float>(Hand::slowestReaction));
+        hand_.tap(rectOf("Fire").centre());
+    }
+
+    World& world_;
+    Hand& hand_;
+    Random random_;
+    bool looking_ = false, walking_ = false, stuck_ = false;
+    Vec2 lookAt_, stickAt_;
+    double nextLook_ = 0, nextShot_ = 0, progressCheck_ = 0, sidestepUntil_ = 0;
+    Vec3 lastPosition_;
+    float side_ = 1;
+};
+
+class Session {
+public:
+    explicit Session(std::uint64_t seed) : world_(seed), hand_(world_, seed), thumbs_(world_, hand_, seed) {}
+
+    World& world() { return world_; }
+    Thumbs& thumbs() { return thumbs_; }
+
+    void frame() {
+        hand_.beforeFrame();
+        runner_.step();
+    }
+    /// Steps until `done`, for at most `seconds` of real time; whether it held.
+    bool waitFor(const std::function<bool()>& done, double seconds) {
+        const double deadline = world_.time().realNow() + seconds;
+        while (!done()) {
+            if (world_.time().realNow() > deadline) return false;
+            frame();
+        }
+        return true;
+    }
+    bool shown(std::string_view name) { return bool(world_.find(name)); }
+    /// Taps the visible control of this name and waits for the hand to finish.
+    bool tap(std::string_view name) {
+        // Shown, and laid out in the last picture.
+        const auto ready = [&] {
+            const Ref<Object> control = world_.find(name);
+            return control && control->get<RectTransform>().screenRect().size.x > 0;
+        };
+        if (!waitFor(ready, 10)) return false;
+        const Ref<Object> control = world_.find(name);
+        hand_.tap(control->get<RectTransform>().screenRect().centre());
+        return waitFor([&] { return hand_.idle(); }, 5);
+    }
+
+private:
+    World world_;
+    HeadlessRunner runner_{world_};
+    Hand hand_;
+    Thumbs thumbs_;
+};
+
+}  // namespace
+
+int playSoldierLevels(SoldierGoal goal, const std::vector<int>& levels, std::uint64_t seed,
+                      const std::filesystem::path& data, std::ostream& out) {
+    auto session = std::make_unique<Session>(seed);
+    World& world = session->world();
+    startServices(world, data);
+    Preferences& prefs = world.service<Preferences>();
+    // Losing opens nothing, so a save that has every level open stands in for the player's earlier wins.
+    prefs.set(keys::missionCheck, goal == SoldierGoal::Lose ? GamePlay::levelCount : levels.front());
+    prefs.set(keys::soldierLevel, levels.front());
+    const int faultsBefore = faults::count();
+    startScenes(world, scenes::soldierLevels);
+
+    int passed = 0, failed = 0;
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        const int level = levels[i];
+        std::string outcome;
+        bool right = false;
+        if (i > 0) {
+            // From the band buttons, through the menu, to the level.
+            const bool reached = session->waitFor([&] { return world.sceneName() == scenes::soldierMenu; }, 10) &&
+                                 session->tap(fmt::format("Band {}", (level - 1) / 10 + 1)) &&
+                                 session->tap(fmt::format("Level {}", level)) &&
+                                 session->waitFor([&] { return world.sceneName() == scenes::soldierLevels; }, 10);
+            if (!reached) {
+                out << fmt::format("soldier {}: failed at frame {}: could not reach the level from the menu\n", level,
+                                   world.time().frame());
+                ++failed;
+                break;
+            }
+        }
+        session->frame();
+        GamePlay* game = nullptr;
+        session->waitFor(
+            [&] { return (game = world.all<GamePlay>().empty() ? nullptr : world.all<GamePlay>().front().get()); }, 5);
+        const double started = world.time().now();
+        const bool byTime = goal == SoldierGoal::Lose && level % 2 == 1;
+        const bool ended = session->waitFor(
+            [&] {
+                if (!game || game->ended()) return true;
+                session->thumbs().play(!byTime, goal == SoldierGoal::Lose);
+                return false;
+            },
+            game ? game->LevelTime + 40.0 : 1);
+        session->thumbs().release(world.service<Input>());
+        const double took = world.time().now() - started;
+        const bool won = ended && game && game->CurrentEnemies == 0 &&
+                         session->waitFor([&] { return session->shown("Level Complete"); }, 5);
+        const bool lost = ended && !won && session->waitFor([&] { return session->shown("Game Over"); }, 5);
+        const Ref<Object> hitBox = world.findWithTag(tags::hit);
+        const bool dead = hitBox && hitBox->get<FighterHealth>().dead();
+        const std::string reason = dead ? "death" : "time";
+        if (goal == SoldierGoal::Win) {
+            right = won;
+            outcome = won ? fmt::format("won in {:.0f} s", took) : lost ? "lost by " + reason : "timed out";
+        } else {
+            right = lost && reason == (byTime ? "time" : "death");
+            outcome = lost ? fmt::format("lost by {} after {:.0f} s", reason, took) : won ? "won" : "timed out";
+        }
+        if (faults::count() != faultsBefore) {
+            right = false;
+            outcome += fmt::format(", with a handler error: {}", faults::latest());
+        }
+        out << fmt::format("soldier {}: {}{}\n", level,
+                           right ? "" : fmt::format("FAILED at frame {}: ", world.time().frame()), outcome);
+        right ? ++passed : ++failed;
+        if (i + 1 < levels.size() && !session->tap(won ? "Next" : "Levels")) {
+            out << fmt::format("soldier {}: failed: no way on from the panel\n", level);
+            ++failed;
+            break;
+        }
+    }
+    out << fmt::format("{} passed, {} failed\n", passed, failed);
+    return failed;
+}
+
+}  // namespace vx::playtest
