@@ -20,13 +20,17 @@ expect() {
     fi
 }
 
-before=$(find "${TMPDIR:-/tmp}" -maxdepth 1 -name 'vexmoor-playtest-*' | wc -l)
+# A temporary folder of this test's own, so that other runs of the game at the same time do not count.
+TMPDIR=$(mktemp -d)
+export TMPDIR
+trap 'rm -rf "$TMPDIR"' EXIT
+before=$(find "$TMPDIR" -maxdepth 1 -name 'vexmoor-playtest-*' | wc -l)
 expect "a script that plays through" 0 'set coins 10\nwait 0.5\nkey Space\nget coins\n'
 expect "a scene that the game lacks" 1 'load "Nowhere"\n'
 expect "a command that does not exist" 2 'jump\n'
 expect "a set after play began" 2 'wait 1\nset coins 1\n'
 expect "an unknown option" nonzero 'wait 1\n' --colour red
-after=$(find "${TMPDIR:-/tmp}" -maxdepth 1 -name 'vexmoor-playtest-*' | wc -l)
+after=$(find "$TMPDIR" -maxdepth 1 -name 'vexmoor-playtest-*' | wc -l)
 if ((after > before)); then
     echo "FAIL the runs left $((after - before)) temporary folders"
     failed=1

@@ -45,6 +45,10 @@ struct Hint {
 const std::vector<std::string_view> usualOrder = {tags::criminalHead, tags::criminalBody, tags::targetHead,
                                                   tags::targetBody};
 
+/// The tags by which a shot's outcome is told.
+constexpr std::array<std::string_view, 5> shotTags = {tags::criminalHead, tags::criminalBody, tags::targetHead,
+                                                      tags::targetBody, tags::innocent};
+
 const std::vector<Hint>& hints() {
     static const std::vector<Hint> table = {
         // The double agent's contact is the innocent beside him.
@@ -82,6 +86,8 @@ bool present(World& world, std::string_view nameOrTag) {
             world.service<Physics>().raycast(eye->position(), glm::normalize(toward), glm::length(toward) + 1);
         if (hit && hit->collider == collider) return true;
     }
+    // A shot tag is also the name of a bone ("Head"), and the dead carry no tag: only a name that is no tag counts.
+    if (std::ranges::find(shotTags, nameOrTag) != shotTags.end()) return false;
     for (const Ref<Object>& object : world.allNamed(nameOrTag)) {
         if (!object->allInChildren<Collider>().empty()) return true;
     }

@@ -14,6 +14,7 @@
 #include "platform/base/faults.h"
 #include "platform/kits/touch/look_area.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/render/display.h"
 #include "platform/render/graphics_device.h"
@@ -39,17 +40,27 @@ constexpr float aimShare = 0.5f;         ///< of the collider's radius on the sc
 constexpr float trialDrag = 24;          ///< pixels
 constexpr double breathHold = 0.8;       ///< seconds on the stealth button, as long as the tutorial's lesson takes
 constexpr Seconds breathLimit = 15s;     ///< an empty meter refills in ten
-constexpr double swayFades = 0.6;        ///< seconds from holding the breath to a still scope
+constexpr Seconds swayLimit = 4s;        ///< the sway fades in a second of game time, two at half speed
+constexpr int stillFrames = 12;          ///< frames in which the reticle has not moved, for a still scope
+constexpr float stillAngle = 1e-6f;      ///< of the view's direction a frame: far under a pixel at full zoom
+constexpr float breathEnough = 0.5f;     ///< of a held breath's meter, to finish an aim on: some seconds of it
+constexpr int aimTries = 3;              ///< looks down the ray before the aim is given up
+constexpr float shotRange = 1800;        ///< as far as the rifle's ray reaches
 constexpr float roughShare = 3;          ///< of the collider's radius: close enough to hold the breath for the rest
+
+/// The objects that `aim` looks for: those with this tag, or where none has it, those of this name. The tag comes
+/// first because a tag such as "Head" is also the name of every person's head bone.
+std::vector<Ref<Object>> marked(World& world, std::string_view nameOrTag) {
+    std::vector<Ref<Object>> tagged = world.allWithTag(nameOrTag);
+    return tagged.empty() ? world.allNamed(nameOrTag) : tagged;
+}
 
 /// The nearest collider on an active object of this name or tag, as seen from `eye`.
 Ref<Collider> nearestCollider(World& world, std::string_view nameOrTag, Vec3 eye) {
-    std::vector<Ref<Object>> candidates = world.allNamed(nameOrTag);
-    for (const Ref<Object>& tagged : world.allWithTag(nameOrTag)) candidates.push_back(tagged);
     Ref<Collider> nearest;
     float best = 0;
     // A tag is on the collider's own object; a name may be a person's, whose colliders are their limbs.
-    for (const Ref<Object>& object : candidates) {
+    for (const Ref<Object>& object : marked(world, nameOrTag)) {
         for (const Ref<Collider>& collider : object->allInChildren<Collider>()) {
             if (!collider->live()) continue;
             const float distance = glm::length(collider->bounds().centre() - eye);
@@ -60,6 +71,16 @@ Ref<Collider> nearestCollider(World& world, std::string_view nameOrTag, Vec3 eye
         }
     }
     return nearest;
+}
+
+/// Whether `collider` is one of the colliders that `aim` would settle on for this name or tag.
+bool isMarked(World& world, const Collider& collider, std::string_view nameOrTag) {
+    for (const Ref<Object>& object : marked(world, nameOrTag)) {
+        for (const Ref<Collider>& each : object->allInChildren<Collider>()) {
+            if (each.get() == &collider) return true;
+        }
+    }
+    return false;
 }
 
 /// Drawing without a window, for `shot` and `--shots`: a hidden window of the display's size.
@@ -273,15 +294,167 @@ void Playthrough::begin() {
     keyMoment("rifle in hand");
 }
 
-void Playthrough::aim(const std::string& nameOrTag) {
-    const auto camera = [this]() -> Camera* {
-        if (Gun::instance && Gun::instance->NormalCamera) return Gun::instance->NormalCamera.get();
-        return Camera::main(world_);
+Camera* Playthrough::aimCamera() {
+    if (Gun::instance && Gun::instance->NormalCamera) return Gun::instance->NormalCamera.get();
+    return Camera::main(world_);
+}
+
+Playthrough::Seen Playthrough::sight(const std::string& nameOrTag) {
+    Camera& camera = *aimCamera();
+    const Ref<Collider> target = nearestCollider(world_, nameOrTag, camera.object().position());
+    if (!target) fail(fmt::format("there is no collider named or tagged \"{}\"", nameOrTag));
+    const Bounds bounds = target->bounds();
+    const Vec3 centre = bounds.centre();
+    // The target's way, in units a real second, from its positions frame to frame: a player who has watched it for
+    // a moment leads it by the time their press will take. Over half a second, so that a nod or the breath of a
+    // person standing still is not taken for a walk.
+    const double now = world_.time().realNow();
+    if (!track_.empty() && glm::length(centre - track_.back().second) > 2) track_.clear();  // another one, or a jump
+    if (track_.empty()) velocity_ = Vec3{0};
+    if (track_.empty() || now > track_.back().first) track_.emplace_back(now, centre);
+    while (track_.size() > 2 && now - track_[1].first >= 0.5) track_.pop_front();
+    if (const double span = now - track_.front().first; span >= 0.25) {
+        velocity_ = (centre - track_.front().second) / static_cast<float>(span);
+    }
+    const auto lead = static_cast<float>(hand_.upcomingReaction() + Time::realDelta);
+    const Vec3 ahead = centre + velocity_ * lead;
+    const float half = std::min({bounds.size().x, bounds.size().y, bounds.size().z}) * 0.5f;
+    const Vec3 at = camera.worldToScreen(ahead);
+    const Vec3 edge = camera.worldToScreen(ahead + camera.object().up() * half);
+    return {.at = at,
+            .radius = glm::length(Vec2(edge) - Vec2(at)),
+            .ahead = ahead,
+            .moving = glm::length(velocity_ * lead) > half * 0.5f};
+}
+
+bool Playthrough::crosshairMeets(const std::string& nameOrTag) {
+    const Seen seen = sight(nameOrTag);
+    if (seen.at.z <= 0) return false;
+    const Object& eye = aimCamera()->object();
+    // The very ray that the rifle casts.
+    const std::optional<RayHit> hit = world_.service<Physics>().raycast(eye.position(), eye.forward(), shotRange);
+    if (!seen.moving) return hit && isMarked(world_, *hit->collider, nameOrTag);
+    // A walker is not under the crosshair yet, but will be when the press lands; nothing may stand in the way.
+    const Vec2 crosshair = aimCamera()->pixelRect().centre();
+    const bool under = glm::length(crosshair - Vec2(seen.at)) <= aimShare * seen.radius;
+    const bool clear = !hit || isMarked(world_, *hit->collider, nameOrTag) ||
+                       hit->distance > glm::length(seen.ahead - eye.position()) - 0.5f;
+    return under && clear;
+}
+
+bool Playthrough::slowedByBreath() {
+    const float scale = world_.time().scale;
+    return breathHeld_ && scale > 0 && scale < 1;
+}
+
+void Playthrough::holdBreath() {
+    const Ref<ImageView> meter = TutorialLevel::instance->StealthCircle;
+    if (breathHeld_ && !slowedByBreath()) {
+        // The breath ran out: let go, and take another when the meter is full again.
+        breathHeld_ = false;
+        hand_.release(Key::P);
+        waitForHand("the stealth key to be let go");
+    }
+    if (!breathHeld_) {
+        const auto slowed = [this] {
+            const float scale = world_.time().scale;
+            return scale > 0 && scale < 1;
+        };
+        // A breath already held (the lesson's) serves while its meter lasts; else a full one is needed.
+        waitFor(
+            "the breath to come back",
+            [&] { return meter->fillAmount() >= 1 || (slowed() && meter->fillAmount() >= breathEnough); }, breathLimit);
+        hand_.keyDown(Key::P);
+        breathHeld_ = true;
+        waitForHand("the stealth key to go down");
+        waitFor(
+            "the world to slow with the held breath", [&] { return slowedByBreath(); }, 2s);
+    }
+    // The sway fades over a second or so; a player waits until the reticle stands.
+    Vec3 before = aimCamera()->object().forward();
+    std::int64_t seenAt = world_.time().frame();
+    int still = 0;
+    waitFor(
+        "the scope to stand still",
+        [&] {
+            if (world_.time().frame() == seenAt) return still >= stillFrames;
+            seenAt = world_.time().frame();
+            const Vec3 now = aimCamera()->object().forward();
+            still = glm::length(now - before) < stillAngle ? still + 1 : 0;
+            before = now;
+            return still >= stillFrames;
+        },
+        swayLimit);
+}
+
+bool Playthrough::dragOnto(const std::string& nameOrTag, float share, int drags) {
+    const std::optional<Ui::Found> area = lookArea();
+    const float height = world_.service<Display>().size().y;
+    const Vec2 crosshair = aimCamera()->pixelRect().centre();
+    const auto settle = [&] {
+        // The view may ease into a turn: wait until it stands.
+        Vec3 before = sight(nameOrTag).at;
+        for (int frame = 0; frame < 30; ++frame) {
+            step(1);
+            const Vec3 now = sight(nameOrTag).at;
+            if (glm::length(Vec2(now) - Vec2(before)) < 0.05f) return;
+            before = now;
+        }
     };
-    if (!camera()) fail("there is no camera to aim with");
-    if (!nearestCollider(world_, nameOrTag, camera()->object().position())) {
+    for (int attempt = 0; attempt <= drags; ++attempt) {
+        const Seen seen = sight(nameOrTag);
+        const Vec3 before = seen.at;
+        const Vec2 error = crosshair - Vec2(before);
+        if (before.z > 0 && glm::length(error) <= std::max(aimTolerance * height, share * seen.radius)) return true;
+        if (attempt == drags) break;
+
+        Vec2 drag;
+        for (int axis = 0; axis < 2; ++axis) {
+            if (before.z <= 0) {
+                drag[axis] = axis == 0 ? area->rect.size.x * 0.4f : 0;  // behind: turn round
+            } else if (gain_[axis] != 0) {
+                drag[axis] = error[axis] / gain_[axis];
+            } else {
+                drag[axis] = std::abs(error[axis]) > 0.5f ? std::copysign(trialDrag, error[axis]) : 0;
+            }
+        }
+        // A finger stays on the look area, so a long turn takes several drags.
+        drag = glm::clamp(drag, -area->rect.size * 0.4f, area->rect.size * 0.4f);
+        hand_.drag(area->rect.centre() - drag * 0.5f, area->rect.centre() + drag * 0.5f);
+        waitForHand("the drag onto the target");
+        settle();
+
+        const Vec3 after = sight(nameOrTag).at;
+        if (before.z <= 0 || after.z <= 0) continue;
+        for (int axis = 0; axis < 2; ++axis) {
+            const float moved = after[axis] - before[axis];
+            // A short drag is lost in the breath's sway; and a view turns one way for one way of dragging.
+            const float learnt = moved / drag[axis];
+            if (std::abs(drag[axis]) >= 8 && std::abs(moved) > 0.01f &&
+                (gain_[axis] == 0 || learnt * gain_[axis] > 0)) {
+                gain_[axis] = gain_[axis] == 0 ? learnt : glm::mix(gain_[axis], learnt, 0.5f);
+            }
+        }
+    }
+    return false;
+}
+
+std::optional<Ui::Found> Playthrough::lookArea() {
+    const std::vector<Ref<LookArea>> areas = world_.all<LookArea>();
+    if (areas.empty()) fail("there is no look area to drag on");
+    std::optional<Ui::Found> area;
+    waitFor(
+        "the look area to be shown",
+        [&] { return (area = world_.service<Ui>().findControl(areas.front()->object().name())).has_value(); }, 2s);
+    return area;
+}
+
+void Playthrough::aim(const std::string& nameOrTag) {
+    if (!aimCamera()) fail("there is no camera to aim with");
+    if (!nearestCollider(world_, nameOrTag, aimCamera()->object().position())) {
         fail(fmt::format("there is no collider named or tagged \"{}\"", nameOrTag));
     }
+    aimedAt_ = nameOrTag;
     if (Gun::instance && !Gun::instance->Zooming && MyZoomScript::instance && MyZoomScript::instance->zoombtn) {
         tapControlOn(*MyZoomScript::instance->zoombtn, "the scope button");
         waitFor(
@@ -293,115 +466,40 @@ void Playthrough::aim(const std::string& nameOrTag) {
         world_.service<Ui>().findControl(MyZoomScript::instance->ZoomScrollRect->object().name())) {
         slideZoomBar(1);
     }
-    const std::vector<Ref<LookArea>> areas = world_.all<LookArea>();
-    if (areas.empty()) fail("there is no look area to drag on");
-    std::optional<Ui::Found> area;
-    waitFor(
-        "the look area to be shown",
-        [&] { return (area = world_.service<Ui>().findControl(areas.front()->object().name())).has_value(); }, 2s);
-
-    // The target's way, in units a real second, from its positions frame to frame: a player who has watched it for
-    // a moment leads it by the time their press will take.
-    // Over half a second, so that a nod or the breath of a person standing still is not taken for a walk.
-    std::deque<std::pair<double, Vec3>> track;
-    Vec3 velocity{0};
-    // Where the object will be on the screen when the next press lands, and how large it is there; z is its depth.
-    struct Seen {
-        Vec3 at;
-        float radius;  ///< pixels
-    };
-    const auto sight = [&]() -> Seen {
-        const Ref<Collider> target = nearestCollider(world_, nameOrTag, camera()->object().position());
-        if (!target) fail(fmt::format("there is no collider named or tagged \"{}\"", nameOrTag));
-        const Bounds bounds = target->bounds();
-        const Vec3 centre = bounds.centre();
-        const double now = world_.time().realNow();
-        if (!track.empty() && glm::length(centre - track.back().second) > 2) track.clear();  // another one, or a jump
-        if (track.empty() || now > track.back().first) track.emplace_back(now, centre);
-        while (track.size() > 2 && now - track[1].first >= 0.5) track.pop_front();
-        if (const double span = now - track.front().first; span >= 0.25) {
-            velocity = (centre - track.front().second) / static_cast<float>(span);
-        }
-        const auto lead = static_cast<float>(hand_.upcomingReaction() + Time::realDelta);
-        const Vec3 ahead = centre + velocity * lead;
-        const Vec3 at = camera()->worldToScreen(ahead);
-        const float half = std::min({bounds.size().x, bounds.size().y, bounds.size().z}) * 0.5f;
-        const Vec3 edge = camera()->worldToScreen(ahead + camera()->object().up() * half);
-        return {at, glm::length(Vec2(edge) - Vec2(at))};
-    };
-    const auto settle = [&] {
-        // The view may ease into a turn: wait until it stands.
-        Vec3 before = sight().at;
-        for (int frame = 0; frame < 30; ++frame) {
-            step(1);
-            const Vec3 now = sight().at;
-            if (glm::length(Vec2(now) - Vec2(before)) < 0.05f) return;
-            before = now;
-        }
-    };
+    lookArea();
 
     // The scope eases in: the drags are learnt at the zoom they will be used at.
-    float fieldBefore = camera()->fieldOfView;
+    Camera& camera = *aimCamera();
+    float fieldBefore = camera.fieldOfView;
     for (int still = 0, frame = 0; still < 10 && frame < 180; ++frame) {
         step(1);
-        still = std::abs(camera()->fieldOfView - fieldBefore) < 0.01f ? still + 1 : 0;
-        fieldBefore = camera()->fieldOfView;
+        still = std::abs(camera.fieldOfView - fieldBefore) < 0.01f ? still + 1 : 0;
+        fieldBefore = camera.fieldOfView;
     }
+    if (std::abs(camera.fieldOfView - gainField_) > 0.05f) gain_ = Vec2{0};
+    gainField_ = camera.fieldOfView;
 
-    const float height = world_.service<Display>().size().y;
-    const Vec2 crosshair = camera()->pixelRect().centre();
-    const Ref<ImageView> meter = TutorialLevel::instance ? TutorialLevel::instance->StealthCircle : Ref<ImageView>();
-    const bool canHoldBreath = meter && Gun::instance && Gun::instance->StealthButton &&
+    const auto missed = [&] {
+        const Vec2 crosshair = camera.pixelRect().centre();
+        fail(fmt::format("the crosshair stayed {:.0f} pixels from \"{}\" after {} drags",
+                         glm::length(crosshair - Vec2(sight(nameOrTag).at)), nameOrTag, aimDrags));
+    };
+    const bool canHoldBreath = TutorialLevel::instance && TutorialLevel::instance->StealthCircle && Gun::instance &&
+                               Gun::instance->StealthButton &&
                                world_.service<Ui>().findControl(Gun::instance->StealthButton->name());
-    Vec2 gain{0};  ///< how far the object moves on the screen for a pixel of drag, by axis; 0 while unknown
-    for (int attempt = 0; attempt < aimDrags; ++attempt) {
-        const Seen seen = sight();
-        const Vec3 before = seen.at;
-        const Vec2 error = crosshair - Vec2(before);
-        const float share = canHoldBreath && !breathHeld_ ? roughShare : aimShare;
-        if (before.z > 0 && glm::length(error) <= std::max(aimTolerance * height, share * seen.radius)) {
-            if (!canHoldBreath || breathHeld_) return;
-            // Near enough: wait for a full breath, hold it, and let the scope stand still for the last drags.
-            waitFor(
-                "the breath to come back", [&] { return meter->fillAmount() >= 1; }, breathLimit);
-            hand_.keyDown(Key::P);
-            breathHeld_ = true;
-            waitForHand("the stealth key to go down");
-            wait(swayFades);
-            --attempt;
-            continue;
-        }
-
-        Vec2 drag;
-        for (int axis = 0; axis < 2; ++axis) {
-            if (before.z <= 0) {
-                drag[axis] = axis == 0 ? area->rect.size.x * 0.4f : 0;  // behind: turn round
-            } else if (gain[axis] != 0) {
-                drag[axis] = error[axis] / gain[axis];
-            } else {
-                drag[axis] = std::abs(error[axis]) > 0.5f ? std::copysign(trialDrag, error[axis]) : 0;
-            }
-        }
-        // A finger stays on the look area, so a long turn takes several drags.
-        drag = glm::clamp(drag, -area->rect.size * 0.4f, area->rect.size * 0.4f);
-        hand_.drag(area->rect.centre() - drag * 0.5f, area->rect.centre() + drag * 0.5f);
-        waitForHand("the drag onto the target");
-        settle();
-
-        const Vec3 after = sight().at;
-        if (before.z <= 0 || after.z <= 0) continue;
-        for (int axis = 0; axis < 2; ++axis) {
-            const float moved = after[axis] - before[axis];
-            // A short drag is lost in the breath's sway; and a view turns one way for one way of dragging.
-            const float learnt = moved / drag[axis];
-            if (std::abs(drag[axis]) >= 8 && std::abs(moved) > 0.01f && (gain[axis] == 0 || learnt * gain[axis] > 0)) {
-                gain[axis] = gain[axis] == 0 ? learnt : glm::mix(gain[axis], learnt, 0.5f);
-            }
-        }
+    if (!canHoldBreath) {
+        if (!dragOnto(nameOrTag, aimShare, aimDrags)) missed();
+        return;
     }
-    const Vec3 last = sight().at;
-    fail(fmt::format("the crosshair stayed {:.0f} pixels from \"{}\" after {} drags",
-                     glm::length(crosshair - Vec2(last)), nameOrTag, aimDrags));
+    // Near enough first, then the breath held and the sway let die, then the last pixels and a look down the ray.
+    if (!slowedByBreath() && !dragOnto(nameOrTag, roughShare, aimDrags)) missed();
+    for (int tries = 0; tries < aimTries; ++tries) {
+        if (!slowedByBreath()) holdBreath();
+        if (!dragOnto(nameOrTag, aimShare, aimDrags)) missed();
+        if (crosshairMeets(nameOrTag)) return;
+        wait(stillFrames * Time::realDelta);  // someone in the way, or a nod: look again in a moment
+    }
+    fail(fmt::format("the crosshair's ray met something other than \"{}\" on {} tries", nameOrTag, aimTries));
 }
 
 bool Playthrough::rifleReady() {
@@ -413,6 +511,13 @@ bool Playthrough::rifleReady() {
 void Playthrough::fire() {
     waitFor(
         "the rifle to be ready", [this] { return rifleReady(); }, rifleLimit);
+    // A look down the ray just before the press: if the target has stepped off it, or the breath ran out, aim again.
+    if (const std::string target = std::exchange(aimedAt_, {}); !target.empty() && !crosshairMeets(target)) {
+        aim(target);
+        aimedAt_.clear();
+        waitFor(
+            "the rifle to be ready", [this] { return rifleReady(); }, rifleLimit);
+    }
     tapControlOn(*FPSInputController::instance->FireButton, "the fire button");
     if (std::exchange(breathHeld_, false)) {
         hand_.release(Key::P);

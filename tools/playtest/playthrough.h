@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <iosfwd>
 #include <memory>
@@ -11,8 +12,13 @@
 
 #include "platform/desktop/headless_runner.h"
 #include "platform/scene/world.h"
+#include "platform/ui/ui.h"
 #include "playtest/hand.h"
 #include "playtest/script.h"
+
+namespace vx {
+class Camera;
+}
 
 namespace vx::playtest {
 
@@ -60,9 +66,12 @@ public:
     /// the rifle is in hand and can fire.
     void begin();
     /// Scopes in if the rifle can, zooms in to the end of the bar, then drags on the look area until the crosshair
-    /// lies on the nearest collider of an object with this name or tag, leading it if it moves.
+    /// lies on the nearest collider of an object with this tag (or, where nothing has it, this name), leading it if
+    /// it moves. Where the scope can be steadied it drags near, holds the breath, waits for the sway to die, drags
+    /// the last pixels, and ends only once the rifle's own ray meets that object.
     void aim(const std::string& nameOrTag);
-    /// Waits for the rifle to be ready, then taps the fire button.
+    /// Waits for the rifle to be ready, looks down the crosshair's ray once more, aiming again if it no longer meets
+    /// what was aimed at, then taps the fire button.
     void fire();
     /// The rifle would fire at a tap on the fire button now.
     bool rifleReady();
@@ -80,6 +89,13 @@ public:
 
 private:
     class Pictures;
+    /// Where the aimed-at object will be on the screen when the next press lands.
+    struct Seen {
+        Vec3 at;       ///< pixels, and its depth in z
+        float radius;  ///< pixels
+        Vec3 ahead;    ///< in the world
+        bool moving;   ///< it will have left the spot under the crosshair by the time of the press
+    };
 
     void carryOut(const Command& command);
     void tap(const std::string& label);
@@ -95,6 +111,17 @@ private:
     void slideZoomBar(float value);
     /// The rifle can fire: it is in hand, the game runs and the fire button is shown.
     bool rifleInHand();
+    Camera* aimCamera();
+    Seen sight(const std::string& nameOrTag);
+    /// The rifle's ray from the crosshair meets the aimed-at object now, or will meet a walker as the press lands.
+    bool crosshairMeets(const std::string& nameOrTag);
+    /// Drags until the crosshair is within `share` of the object's radius on the screen; false after `drags`.
+    bool dragOnto(const std::string& nameOrTag, float share, int drags);
+    std::optional<Ui::Found> lookArea();
+    /// Holds the stealth key, with a full meter unless a breath is already held, and waits for a still scope.
+    void holdBreath();
+    /// The stealth key is down and the world has slowed with it.
+    bool slowedByBreath();
     void saveShot(const std::filesystem::path& file);
     /// A picture for `--shots`, named after the moment.
     void keyMoment(std::string_view moment);
@@ -108,6 +135,11 @@ private:
     std::unique_ptr<Pictures> pictures_;  ///< made on the first picture asked for
     bool started_ = false;
     bool breathHeld_ = false;  ///< the stealth key is down for the shot to come
+    std::string aimedAt_;      ///< what the last aim settled on, for the look down the ray before the press
+    std::deque<std::pair<double, Vec3>> track_;  ///< the aimed-at object's recent positions, by real time
+    Vec3 velocity_{0};                           ///< units a real second
+    Vec2 gain_{0};         ///< how far the object moves on the screen for a pixel of drag, by axis; 0 while unknown
+    float gainField_ = 0;  ///< the field of view at which `gain_` was learnt
     std::string sceneSeen_;
     int faultsBefore_;
     int shotsTaken_ = 0;

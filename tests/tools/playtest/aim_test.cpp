@@ -39,6 +39,9 @@ void addRange(Playthrough& game, Vec3 target) {
         world.create("Dummy").setPosition(target).add<BoxCollider>();
         world.create("Decoy").setTag("Enemy").setPosition(target * 3.0f).add<BoxCollider>();
         world.create("Near Decoy").setTag("Enemy").setPosition(target).add<SphereCollider>();
+        // A tag can also be a name, as "Head" is every person's head bone: what carries the tag is meant.
+        world.create("Mark").setPosition(target * 0.5f + Vec3{0, 3, 0}).add<BoxCollider>();
+        world.create("Bullseye").setTag("Mark").setPosition(target).add<BoxCollider>();
     });
 }
 
@@ -51,6 +54,7 @@ TEST(Aim, DragsTheCrosshairOntoTheNearestColliderByNameOrTag) {
         {"ahead, to the right and up", {6, 2, 10}, "Dummy"},
         {"to the left and down, by tag", {-8, -3, 9}, "Enemy"},
         {"behind", {3, 1, -10}, "Dummy"},
+        {"the tagged one, not a nearer one of that name", {5, -2, 12}, "Mark"},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.what);
