@@ -37,24 +37,32 @@ public:
     void play(bool fight, bool missOnPurpose) {
         Input& input = world_.service<Input>();
         const Ref<Object> player = world_.findWithTag(tags::player);
-        Soldier* target = nearestSoldier(player);
-        if (!player || !target || !fight) {
+        if (!player || !fight) {
             release(input);
             return;
         }
-        const Vec3 toTarget = target->object().position() - player->position();
-        const float distance = glm::length(Vec3{toTarget.x, 0, toTarget.z});
-        float wanted = glm::degrees(std::atan2(toTarget.x, toTarget.z));
-        const bool alerted = target->FollowPlayer;
-        if (missOnPurpose && !alerted) wanted += 9;
-        const float error = wrapAngle(wanted - player->euler().y);
+        if (missOnPurpose) {
+            drawFire(input, *player);
+            return;
+        }
+        Soldier* target = chooseTarget(*player);
+        if (!target) {
+            release(input);
+            return;
+        }
+        const float distance = flatDistance(*player, *target);
+        const float error = wrapAngle(bearing(*player, *target) - player->euler().y);
         const bool seen = inSight(*player, *target);
-
         turn(input, error);
-        const bool closeEnough = distance < (missOnPurpose && alerted ? 12.0f : 29.0f) && seen;
-        walk(input, !closeEnough, player->position());
-        const bool shooting = !(missOnPurpose && alerted);
-        if (shooting && seen && distance < 32 && std::abs(error) < 2.0f) fire();
+        if (seen && distance < engageRange) {
+            // Their rounds are slow: side-stepping at range makes every one that was aimed at the player miss.
+            // Inside their eyes' reach they fire without pause, and only going back gets out of it.
+            const float closing = distance < keepOff ? -1.0f : distance > engageRange - 4 ? 0.5f : 0.0f;
+            strafe(input, closing, player->position());
+            if (std::abs(error) < (distance > 15 ? 1.2f : 2.5f)) fire();
+        } else {
+            strafe(input, 1, player->position());
+        }
     }
 
     void release(Input& input) {
@@ -64,17 +72,70 @@ public:
     }
 
 private:
-    Soldier* nearestSoldier(const Ref<Object>& player) {
-        Soldier* best = nullptr;
-        float bestDistance = 1e9f;
-        if (!player) return nullptr;
+    static constexpr float engageRange = 31;  ///< units: inside the pistol's 34, with a margin for the aim's drift
+    static constexpr float keepOff = 26;      ///< units: a little beyond a soldier's eyes
+
+    /// Losing by death: walk up to the nearest soldier with the aim turned aside until it is alerted, then stand
+    /// near it and hold fire.
+    void drawFire(Input& input, const Object& player) {
+        Soldier* target = nearestSoldier(player);
+        if (!target) {
+            release(input);
+            return;
+        }
+        const float distance = flatDistance(player, *target);
+        const bool alerted = target->FollowPlayer;
+        const float wanted = bearing(player, *target) + (alerted ? 0.0f : 9.0f);
+        const float error = wrapAngle(wanted - player.euler().y);
+        const bool seen = inSight(player, *target);
+        turn(input, error);
+        walk(input, !(distance < (alerted ? 12.0f : 29.0f) && seen), player.position());
+        if (!alerted && seen && distance < 32 && std::abs(error) < 2.0f) fire();
+    }
+
+    static float flatDistance(const Object& player, const Soldier& target) {
+        const Vec3 to = target.object().position() - player.position();
+        return glm::length(Vec3{to.x, 0, to.z});
+    }
+    static float bearing(const Object& player, const Soldier& target) {
+        const Vec3 to = target.object().position() - player.position();
+        return glm::degrees(std::atan2(to.x, to.z));
+    }
+
+    /// A soldier near enough to see the player comes first; then the one already being fought while it stays in
+    /// sight and reach, so that the aim does not swing between two; then the nearest in sight and reach; then the
+    /// nearest of all, to walk at.
+    Soldier* chooseTarget(const Object& player) {
+        Soldier* nearest = nullptr;
+        Soldier* nearestInReach = nullptr;
+        float nearestDistance = 1e9f, inReachDistance = 1e9f;
+        bool currentHolds = false;
         for (const Ref<Object>& each : world_.allWithTag(tags::enemy)) {
             Soldier* soldier = each->find<Soldier>().get();
             if (!soldier || soldier->dead()) continue;
-            const float d = glm::length(each->position() - player->position());
-            if (d < bestDistance) bestDistance = d, best = soldier;
+            const float d = flatDistance(player, *soldier);
+            if (d < nearestDistance) nearestDistance = d, nearest = soldier;
+            if (d > engageRange || !inSight(player, *soldier)) continue;
+            if (soldier == current_.get()) currentHolds = true;
+            if (d < inReachDistance) inReachDistance = d, nearestInReach = soldier;
+        }
+        if (nearestInReach && inReachDistance < keepOff) return adopt(nearestInReach);
+        if (currentHolds) return current_.get();
+        return adopt(nearestInReach ? nearestInReach : nearest);
+    }
+    Soldier* nearestSoldier(const Object& player) {
+        Soldier* best = nullptr;
+        float bestDistance = 1e9f;
+        for (const Ref<Object>& each : world_.allWithTag(tags::enemy)) {
+            Soldier* soldier = each->find<Soldier>().get();
+            if (!soldier || soldier->dead()) continue;
+            if (const float d = flatDistance(player, *soldier); d < bestDistance) bestDistance = d, best = soldier;
         }
         return best;
+    }
+    Soldier* adopt(Soldier* soldier) {
+        current_ = soldier;
+        return soldier;
     }
 
     bool inSight(const Object& player, const Soldier& target) {
@@ -120,23 +181,52 @@ private:
 
     /// The stick thumb pushes forward, or sideways for a moment when the way ahead is blocked.
     void walk(Input& input, bool forward, Vec3 position) {
-        const Rect stick = rectOf("Stick");
-        const Vec2 centre = stick.centre();
-        if (!forward || stick.size.x <= 0) {
+        if (!forward) {
             if (walking_) input.fingerUp(stickFinger, stickAt_);
             walking_ = false;
             return;
         }
         const double now = world_.time().realNow();
-        if (now - progressCheck_ > 1) {
-            stuck_ = glm::length(position - lastPosition_) < 0.8f && walking_;
-            if (stuck_) sidestepUntil_ = now + 1.2, side_ = random_.chance(0.5f) ? 1.0f : -1.0f;
-            lastPosition_ = position;
-            progressCheck_ = now;
+        trackProgress(position, now);
+        push(input, now < sidestepUntil_ ? Vec2{side_, -0.3f} : Vec2{0, -1});
+    }
+
+    /// The stick thumb side-steps, changing side now and then or when blocked, and leans forward (`closing` 1) or
+    /// back (-1). Forward alone is a plain walk, with the same side-step when the way ahead is blocked.
+    void strafe(Input& input, float closing, Vec3 position) {
+        const double now = world_.time().realNow();
+        if (now > nextSideChange_) {
+            side_ = -side_;
+            nextSideChange_ = now + random_.between(1.2f, 2.4f);
         }
+        if (closing >= 1) {
+            walk(input, true, position);
+            return;
+        }
+        trackProgress(position, now);
+        push(input, glm::normalize(Vec2{side_, -closing}));
+    }
+
+    /// Every second: if the player has hardly moved, it is against something, so the side turns over.
+    void trackProgress(Vec3 position, double now) {
+        if (now - progressCheck_ <= 1) return;
+        stuck_ = glm::length(position - lastPosition_) < 0.8f && walking_;
+        if (stuck_) {
+            sidestepUntil_ = now + 1.2;
+            side_ = -side_;
+            nextSideChange_ = now + random_.between(1.2f, 2.4f);
+        }
+        lastPosition_ = position;
+        progressCheck_ = now;
+    }
+
+    /// Slides the stick thumb towards `direction` (screen axes, y down is back) at a finger's pace.
+    void push(Input& input, Vec2 direction) {
+        const Rect stick = rectOf("Stick");
+        if (stick.size.x <= 0) return;
+        const Vec2 centre = stick.centre();
         const float unit = stick.size.x / 220;  // the stick is 220 reference units across
-        const Vec2 push = now < sidestepUntil_ ? Vec2{side_, -0.3f} : Vec2{0, -1};
-        const Vec2 wanted = centre + push * 80.0f * unit;
+        const Vec2 wanted = centre + direction * 80.0f * unit;
         if (!walking_) {
             stickAt_ = centre;
             input.fingerDown(stickFinger, stickAt_);
@@ -160,9 +250,10 @@ private:
     World& world_;
     Hand& hand_;
     Random random_;
+    Ref<Soldier> current_;  ///< the soldier being fought
     bool looking_ = false, walking_ = false, stuck_ = false;
     Vec2 lookAt_, stickAt_;
-    double nextLook_ = 0, nextShot_ = 0, progressCheck_ = 0, sidestepUntil_ = 0;
+    double nextLook_ = 0, nextShot_ = 0, progressCheck_ = 0, sidestepUntil_ = 0, nextSideChange_ = 0;
     Vec3 lastPosition_;
     float side_ = 1;
 };
