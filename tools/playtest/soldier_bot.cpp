@@ -16,6 +16,7 @@
 #include "platform/scene/world.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/layout.h"
+#include "platform/ui/ui.h"
 #include "playtest/hand.h"
 #include "services/names/keys.h"
 #include "services/names/scenes.h"
@@ -258,60 +259,96 @@ private:
     float side_ = 1;
 };
 
-class Session {
-public:
-    explicit Session(std::uint64_t seed) : world_(seed), hand_(world_, seed), thumbs_(world_, hand_, seed) {}
+}  // namespace
 
-    World& world() { return world_; }
-    Thumbs& thumbs() { return thumbs_; }
+/// The game, its runner, one hand for taps and the two thumbs for play.
+struct SoldierRun::Parts {
+    explicit Parts(std::uint64_t seed) : world(seed), hand(world, seed), thumbs(world, hand, seed) {}
 
-    void frame() {
-        hand_.beforeFrame();
-        runner_.step();
-    }
-    /// Steps until `done`, for at most `seconds` of real time; whether it held.
-    bool waitFor(const std::function<bool()>& done, double seconds) {
-        const double deadline = world_.time().realNow() + seconds;
-        while (!done()) {
-            if (world_.time().realNow() > deadline) return false;
-            frame();
-        }
-        return true;
-    }
-    bool shown(std::string_view name) { return bool(world_.find(name)); }
-    /// Taps the visible control of this name and waits for the hand to finish.
-    bool tap(std::string_view name) {
-        // Shown, and laid out in the last picture.
-        const auto ready = [&] {
-            const Ref<Object> control = world_.find(name);
-            return control && control->get<RectTransform>().screenRect().size.x > 0;
-        };
-        if (!waitFor(ready, 10)) return false;
-        const Ref<Object> control = world_.find(name);
-        hand_.tap(control->get<RectTransform>().screenRect().centre());
-        return waitFor([&] { return hand_.idle(); }, 5);
-    }
-
-private:
-    World world_;
-    HeadlessRunner runner_{world_};
-    Hand hand_;
-    Thumbs thumbs_;
+    World world;
+    HeadlessRunner runner{world};
+    Hand hand;
+    Thumbs thumbs;
 };
 
-}  // namespace
+SoldierRun::SoldierRun(std::uint64_t seed, const std::optional<std::filesystem::path>& data)
+    : parts_(std::make_unique<Parts>(seed)), faultsBefore_(faults::count()) {
+    // Without a folder the save stays in memory.
+    if (data) startServices(parts_->world, data);
+}
+
+SoldierRun::~SoldierRun() = default;
+
+World& SoldierRun::world() { return parts_->world; }
+
+void SoldierRun::open(std::string_view scene) { startScenes(parts_->world, scene); }
+
+void SoldierRun::frame() {
+    parts_->hand.beforeFrame();
+    parts_->runner.step();
+}
+
+bool SoldierRun::waitFor(const std::function<bool()>& done, double seconds) {
+    const double deadline = world().time().realNow() + seconds;
+    while (!done()) {
+        if (world().time().realNow() > deadline) return false;
+        frame();
+    }
+    return true;
+}
+
+bool SoldierRun::waitForScene(std::string_view scene, double seconds) {
+    return waitFor([&] { return world().sceneName() == scene; }, seconds);
+}
+
+bool SoldierRun::shown(std::string_view name) { return bool(world().find(name)); }
+
+bool SoldierRun::tap(std::string_view name) {
+    // Shown, and laid out in the last picture.
+    std::optional<Ui::Found> control;
+    const auto ready = [&] {
+        control = world().service<Ui>().findControl(name);
+        return control && control->rect.size.x > 0;
+    };
+    if (!waitFor(ready, 10)) return false;
+    parts_->hand.tap(control->rect.centre());
+    return waitFor([&] { return parts_->hand.idle(); }, 5);
+}
+
+SoldierRun::Outcome SoldierRun::playLevel(SoldierGoal goal, bool byTime) {
+    World& world = this->world();
+    frame();
+    GamePlay* game = nullptr;
+    waitFor([&] { return (game = world.all<GamePlay>().empty() ? nullptr : world.all<GamePlay>().front().get()); }, 5);
+    Outcome outcome;
+    const double started = world.time().now();
+    const bool ended = waitFor(
+        [&] {
+            if (!game || game->ended()) return true;
+            parts_->thumbs.play(!byTime, goal == SoldierGoal::Lose);
+            return false;
+        },
+        game ? game->LevelTime + 40.0 : 1);
+    parts_->thumbs.release(world.service<Input>());
+    outcome.seconds = world.time().now() - started;
+    outcome.won = ended && game && game->CurrentEnemies == 0 && waitFor([&] { return shown("Level Complete"); }, 5);
+    outcome.lost = ended && !outcome.won && waitFor([&] { return shown("Game Over"); }, 5);
+    const Ref<Object> hitBox = world.findWithTag(tags::hit);
+    outcome.died = hitBox && hitBox->get<FighterHealth>().dead();
+    return outcome;
+}
+
+bool SoldierRun::faulted() const { return faults::count() != faultsBefore_; }
 
 int playSoldierLevels(SoldierGoal goal, const std::vector<int>& levels, std::uint64_t seed,
                       const std::filesystem::path& data, std::ostream& out) {
-    auto session = std::make_unique<Session>(seed);
-    World& world = session->world();
-    startServices(world, data);
+    SoldierRun run(seed, data);
+    World& world = run.world();
     Preferences& prefs = world.service<Preferences>();
     // Losing opens nothing, so a save that has every level open stands in for the player's earlier wins.
     prefs.set(keys::missionCheck, goal == SoldierGoal::Lose ? GamePlay::levelCount : levels.front());
     prefs.set(keys::soldierLevel, levels.front());
-    const int faultsBefore = faults::count();
-    startScenes(world, scenes::soldierLevels);
+    run.open(scenes::soldierLevels);
 
     int passed = 0, failed = 0;
     for (std::size_t i = 0; i < levels.size(); ++i) {
@@ -320,10 +357,9 @@ int playSoldierLevels(SoldierGoal goal, const std::vector<int>& levels, std::uin
         bool right = false;
         if (i > 0) {
             // From the band buttons, through the menu, to the level.
-            const bool reached = session->waitFor([&] { return world.sceneName() == scenes::soldierMenu; }, 10) &&
-                                 session->tap(fmt::format("Band {}", (level - 1) / 10 + 1)) &&
-                                 session->tap(fmt::format("Level {}", level)) &&
-                                 session->waitFor([&] { return world.sceneName() == scenes::soldierLevels; }, 10);
+            const bool reached = run.waitForScene(scenes::soldierMenu) &&
+                                 run.tap(fmt::format("Band {}", (level - 1) / 10 + 1)) &&
+                                 run.tap(fmt::format("Level {}", level)) && run.waitForScene(scenes::soldierLevels);
             if (!reached) {
                 out << fmt::format("soldier {}: failed at frame {}: could not reach the level from the menu\n", level,
                                    world.time().frame());
@@ -331,42 +367,28 @@ int playSoldierLevels(SoldierGoal goal, const std::vector<int>& levels, std::uin
                 break;
             }
         }
-        session->frame();
-        GamePlay* game = nullptr;
-        session->waitFor(
-            [&] { return (game = world.all<GamePlay>().empty() ? nullptr : world.all<GamePlay>().front().get()); }, 5);
-        const double started = world.time().now();
         const bool byTime = goal == SoldierGoal::Lose && level % 2 == 1;
-        const bool ended = session->waitFor(
-            [&] {
-                if (!game || game->ended()) return true;
-                session->thumbs().play(!byTime, goal == SoldierGoal::Lose);
-                return false;
-            },
-            game ? game->LevelTime + 40.0 : 1);
-        session->thumbs().release(world.service<Input>());
-        const double took = world.time().now() - started;
-        const bool won = ended && game && game->CurrentEnemies == 0 &&
-                         session->waitFor([&] { return session->shown("Level Complete"); }, 5);
-        const bool lost = ended && !won && session->waitFor([&] { return session->shown("Game Over"); }, 5);
-        const Ref<Object> hitBox = world.findWithTag(tags::hit);
-        const bool dead = hitBox && hitBox->get<FighterHealth>().dead();
-        const std::string reason = dead ? "death" : "time";
+        const SoldierRun::Outcome played = run.playLevel(goal, byTime);
+        const std::string reason = played.died ? "death" : "time";
         if (goal == SoldierGoal::Win) {
-            right = won;
-            outcome = won ? fmt::format("won in {:.0f} s", took) : lost ? "lost by " + reason : "timed out";
+            right = played.won;
+            outcome = played.won    ? fmt::format("won in {:.0f} s", played.seconds)
+                      : played.lost ? "lost by " + reason
+                                    : "timed out";
         } else {
-            right = lost && reason == (byTime ? "time" : "death");
-            outcome = lost ? fmt::format("lost by {} after {:.0f} s", reason, took) : won ? "won" : "timed out";
+            right = played.lost && reason == (byTime ? "time" : "death");
+            outcome = played.lost  ? fmt::format("lost by {} after {:.0f} s", reason, played.seconds)
+                      : played.won ? "won"
+                                   : "timed out";
         }
-        if (faults::count() != faultsBefore) {
+        if (run.faulted()) {
             right = false;
             outcome += fmt::format(", with a handler error: {}", faults::latest());
         }
         out << fmt::format("soldier {}: {}{}\n", level,
                            right ? "" : fmt::format("FAILED at frame {}: ", world.time().frame()), outcome);
         right ? ++passed : ++failed;
-        if (i + 1 < levels.size() && !session->tap(won ? "Next" : "Levels")) {
+        if (i + 1 < levels.size() && !run.tap(played.won ? "Next" : "Levels")) {
             out << fmt::format("soldier {}: failed: no way on from the panel\n", level);
             ++failed;
             break;
