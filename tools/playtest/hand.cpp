@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/scene/world.h"
 
 namespace vx::playtest {
 
-Hand::Hand(World& world, std::uint64_t seed) : world_(world), random_(seed ^ 0x68616e64U) {}
+Hand::Hand(World& world, std::uint64_t seed)
+    : world_(world), random_(seed ^ 0x68616e64U), nextReaction_(random_.between(fastestReaction, slowestReaction)) {}
+
+double Hand::reaction() { return std::exchange(nextReaction_, random_.between(fastestReaction, slowestReaction)); }
 
 void Hand::then(double after, std::function<void(Input&)> act) {
     last_ = std::max(last_, world_.time().realNow()) + after;
@@ -31,8 +35,21 @@ void Hand::drag(Vec2 from, Vec2 to) {
     then(hold(), [this, to](Input& input) { input.fingerUp(finger_, to); });
 }
 
+void Hand::hold(Vec2 at, double seconds) {
+    then(reaction(), [this, at](Input& input) { input.fingerDown(finger_, at); });
+    then(seconds, [this, at](Input& input) { input.fingerUp(finger_, at); });
+}
+
 void Hand::press(Key key) {
     then(reaction(), [key](Input& input) { input.keyDown(key); });
+    then(hold(), [key](Input& input) { input.keyUp(key); });
+}
+
+void Hand::keyDown(Key key) {
+    then(reaction(), [key](Input& input) { input.keyDown(key); });
+}
+
+void Hand::release(Key key) {
     then(hold(), [key](Input& input) { input.keyUp(key); });
 }
 

@@ -27,7 +27,15 @@ public:
     void tap(Vec2 at);
     /// Puts a finger down at `from`, moves it to `to` and lifts it.
     void drag(Vec2 from, Vec2 to);
+    /// Puts a finger down at `at` and keeps it there for `seconds`, as on a button that acts while held.
+    void hold(Vec2 at, double seconds);
     void press(Key key);
+    /// Keeps a key down, as a player holds one while the other hand drags, until `release`.
+    void keyDown(Key key);
+    void release(Key key);
+
+    /// The reaction time that the next action will wait, so that a player can lead a moving target by it.
+    double upcomingReaction() const { return nextReaction_; }
 
     /// Feeds the input that is due; call before each frame.
     void beforeFrame();
@@ -41,7 +49,7 @@ private:
     };
     /// Queues `act` `after` seconds past the hand's last step.
     void then(double after, std::function<void(Input&)> act);
-    double reaction() { return random_.between(fastestReaction, slowestReaction); }
+    double reaction();
     double hold() { return random_.between(0.06f, 0.12f); }
 
     World& world_;
@@ -49,6 +57,7 @@ private:
     std::deque<Step> steps_;
     double last_ = 0;  ///< when the last queued step happens
     int finger_ = 1;   ///< the simulated player uses one finger at a time
+    double nextReaction_;
 };
 
 }  // namespace vx::playtest

@@ -1,5 +1,7 @@
 // The game without a window, played by a script, as fast as the machine runs it.
 
+#include <algorithm>
+#include <charconv>
 #include <fstream>
 #include <iostream>
 #include <random>
@@ -8,6 +10,8 @@
 #include <fmt/format.h>
 #include <stdlib.h>
 
+#include "playtest/main_campaign.h"
+#include "playtest/missions.h"
 #include "playtest/playthrough.h"
 
 namespace {
@@ -44,10 +48,26 @@ int main(int argc, char** argv) {
     CLI::App* monkey = app.add_subcommand("monkey", "Random touches, keys, focus changes and resizes");
     monkey->add_option("--minutes", minutes, "Minutes of game time")->required()->check(CLI::PositiveNumber);
 
+    // The campaigns that win and lose play, a row each.
+    const CampaignForm forms[] = {mainCampaignForm()};
+    std::vector<std::string> formNames;
+    for (const CampaignForm& form : forms) formNames.emplace_back(form.name);
+    std::string campaign, which;
+    const auto missionsOf = [&](CLI::App* goal) {
+        goal->add_option("CAMPAIGN", campaign, "The campaign")->required()->check(CLI::IsMember(formNames));
+        goal->add_option("MISSION", which, "A mission's number, from 1, or all")->required();
+        return goal;
+    };
+    CLI::App* win = missionsOf(app.add_subcommand("win", "Play missions to their complete panel"));
+    CLI::App* lose =
+        missionsOf(app.add_subcommand("lose", "Play missions to their fail panel by their own way of losing"));
+
     CLI11_PARSE(app, argc, argv);
     // Pictures are drawn without a window, whatever display there is.
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
 
+    const std::optional<std::filesystem::path> shotsFolder =
+        shots.empty() ? std::nullopt : std::optional<std::filesystem::path>(shots);
     const bool temporary = data.empty();
     const std::filesystem::path folder = temporary ? freshFolder() : std::filesystem::path(data);
     int status = 0;
@@ -63,15 +83,28 @@ int main(int argc, char** argv) {
             std::istream& in = file == "-" ? std::cin : opened;
             commands = readScript(in, file == "-" ? "standard input" : file, Playthrough::commands());
         }
-        Playthrough game{{.seed = seed,
-                          .data = folder,
-                          .shots = shots.empty() ? std::nullopt : std::optional<std::filesystem::path>(shots)},
-                         std::cout};
-        if (monkey->parsed()) {
-            game.monkey(minutes);
-            std::cout << "monkey: " << minutes << " minutes of play without a fault\n";
+        if (win->parsed() || lose->parsed()) {
+            const CampaignForm& form = *std::ranges::find(forms, campaign, &CampaignForm::name);
+            std::optional<int> number;
+            if (which != "all") {
+                int read = 0;
+                const auto [end, error] = std::from_chars(which.data(), which.data() + which.size(), read);
+                if (error != std::errc{} || end != which.data() + which.size() || read < 1 || read > form.missions) {
+                    throw ScriptError(
+                        fmt::format("{} has missions 1 to {}, or all: not \"{}\"", form.name, form.missions, which));
+                }
+                number = read;
+            }
+            status = playMissions(form, win->parsed() ? Goal::Win : Goal::Lose, number,
+                                  {.seed = seed, .data = folder, .shots = shotsFolder}, std::cout);
         } else {
-            game.run(commands);
+            Playthrough game{{.seed = seed, .data = folder, .shots = shotsFolder}, std::cout};
+            if (monkey->parsed()) {
+                game.monkey(minutes);
+                std::cout << "monkey: " << minutes << " minutes of play without a fault\n";
+            } else {
+                game.run(commands);
+            }
         }
     } catch (const ScriptError& error) {
         std::cerr << "playtest: " << error.what() << '\n';

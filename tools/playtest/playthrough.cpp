@@ -2,9 +2,12 @@
 
 #include <cmath>
 #include <cstdio>
+#include <deque>
 #include <ostream>
 
 #include "app/game.h"
+#include "core/intro/mission_intro.h"
+#include "core/intro/tutorial_gate.h"
 #include "core/rifle/fps_input_controller.h"
 #include "core/rifle/gun.h"
 #include "core/rifle/my_zoom_script.h"
@@ -18,6 +21,8 @@
 #include "platform/render/renderer.h"
 #include "platform/scene/time.h"
 #include "platform/storage/preferences.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/graphics.h"
 #include "platform/ui/ui.h"
 
 namespace vx::playtest {
@@ -27,9 +32,15 @@ using Kind = Command::Kind;
 constexpr Seconds sceneLoadLimit = 20s;  ///< of game frames; the heaviest scene builds in well under a second
 constexpr Seconds handLimit = 30s;       ///< the longest drag takes a second or two
 constexpr Seconds rifleLimit = 30s;      ///< from a shot, the bolt and a reload, or from the intro to the rifle
+constexpr Seconds beginLimit = 60s;      ///< the briefing types for a few seconds, the hand intro takes a few more
 constexpr int aimDrags = 12;             ///< drags to bring the crosshair on, the first to learn how the view turns
 constexpr float aimTolerance = 0.004f;   ///< of the screen's height: a head at full zoom is ten times as large
+constexpr float aimShare = 0.5f;         ///< of the collider's radius on the screen, so that a near one is hit too
 constexpr float trialDrag = 24;          ///< pixels
+constexpr double breathHold = 0.8;       ///< seconds on the stealth button, as long as the tutorial's lesson takes
+constexpr Seconds breathLimit = 15s;     ///< an empty meter refills in ten
+constexpr double swayFades = 0.6;        ///< seconds from holding the breath to a still scope
+constexpr float roughShare = 3;          ///< of the collider's radius: close enough to hold the breath for the rest
 
 /// The nearest collider on an active object of this name or tag, as seen from `eye`.
 Ref<Collider> nearestCollider(World& world, std::string_view nameOrTag, Vec3 eye) {
@@ -37,13 +48,15 @@ Ref<Collider> nearestCollider(World& world, std::string_view nameOrTag, Vec3 eye
     for (const Ref<Object>& tagged : world.allWithTag(nameOrTag)) candidates.push_back(tagged);
     Ref<Collider> nearest;
     float best = 0;
+    // A tag is on the collider's own object; a name may be a person's, whose colliders are their limbs.
     for (const Ref<Object>& object : candidates) {
-        const Ref<Collider> collider = object->find<Collider>();
-        if (!collider || !collider->live()) continue;
-        const float distance = glm::length(collider->bounds().centre() - eye);
-        if (!nearest || distance < best) {
-            nearest = collider;
-            best = distance;
+        for (const Ref<Collider>& collider : object->allInChildren<Collider>()) {
+            if (!collider->live()) continue;
+            const float distance = glm::length(collider->bounds().centre() - eye);
+            if (!nearest || distance < best) {
+                nearest = collider;
+                best = distance;
+            }
         }
     }
     return nearest;
@@ -68,7 +81,7 @@ private:
 };
 
 std::vector<Kind> Playthrough::commands() {
-    return {Kind::Set, Kind::Load, Kind::Wait, Kind::Tap,    Kind::Key,
+    return {Kind::Set, Kind::Load, Kind::Wait, Kind::Tap,    Kind::Key, Kind::Begin,
             Kind::Aim, Kind::Fire, Kind::Get,  Kind::Screen, Kind::Shot};
 }
 
@@ -89,13 +102,27 @@ void Playthrough::run(const std::vector<Command>& script) {
         }
         current_ = nullptr;
         if (!started_) startGame("");
-        keyMoment("end");
-        world_.quit();
-        checkFaults();
+        quit();
     } catch (const Failure&) {
         pictureOfFailure();
         throw;
     }
+}
+
+void Playthrough::play(const std::function<void()>& moves) {
+    try {
+        moves();
+        quit();
+    } catch (const Failure&) {
+        pictureOfFailure();
+        throw;
+    }
+}
+
+void Playthrough::quit() {
+    keyMoment("end");
+    world_.quit();
+    checkFaults();
 }
 
 void Playthrough::carryOut(const Command& command) {
@@ -106,7 +133,7 @@ void Playthrough::carryOut(const Command& command) {
             if (started_) fail("load opens the first scene, so it comes before every command but set");
             startGame(command.text);
             break;
-        case Kind::Wait: step(static_cast<int>(std::lround(command.seconds * Time::framesPerSecond))); break;
+        case Kind::Wait: wait(command.seconds); break;
         case Kind::Tap: tap(command.text); break;
         case Kind::Key: {
             const std::optional<Key> key = keyNamed(command.text);
@@ -115,6 +142,7 @@ void Playthrough::carryOut(const Command& command) {
             waitForHand(fmt::format("the key {} to be pressed and let go", command.text));
             break;
         }
+        case Kind::Begin: begin(); break;
         case Kind::Aim: aim(command.text); break;
         case Kind::Fire: fire(); break;
         case Kind::Get: printValue(command.text); break;
@@ -150,6 +178,101 @@ void Playthrough::tapControlOn(const Object& object, std::string_view what) {
     waitForHand(fmt::format("the tap on {}", what));
 }
 
+void Playthrough::holdControlOn(const Object& object, std::string_view what, double seconds) {
+    std::optional<Ui::Found> control = world_.service<Ui>().findControl(object.name());
+    if (!control) fail(fmt::format("{} is not on the screen", what));
+    hand_.hold(control->rect.centre(), seconds);
+    waitForHand(fmt::format("the hold on {}", what));
+}
+
+void Playthrough::slideZoomBar(float value) {
+    const Ref<Scrollbar> bar = MyZoomScript::instance ? MyZoomScript::instance->ZoomScrollRect : Ref<Scrollbar>();
+    if (!bar) fail("there is no zoom bar");
+    const std::optional<Ui::Found> control = world_.service<Ui>().findControl(bar->object().name());
+    if (!control) fail("the zoom bar is not on the screen");
+    // The handle's centre for a value, from the top of the bar down; the finger ends a little past an end so that
+    // the bar reaches it.
+    const Rect& rect = control->rect;
+    const float handle = rect.size.y * bar->size;
+    const auto at = [&](float v) {
+        return Vec2{rect.centre().x, rect.origin.y + handle * 0.5f + (1 - v) * (rect.size.y - handle)};
+    };
+    const Vec2 overshoot{0, value >= 1 ? -handle * 0.25f : value <= 0 ? handle * 0.25f : 0};
+    hand_.drag(at(bar->value()), at(value) + overshoot);
+    waitForHand("the drag on the zoom bar");
+}
+
+/// A control that a press would work on now; an immediate-mode button always would.
+bool usable(const Ui::Found& found) {
+    if (!found.control) return true;
+    const auto* control = dynamic_cast<const Control*>(found.control.get());
+    return !control || control->usable();
+}
+
+bool Playthrough::shown(std::string_view name) {
+    const Ref<Object> object = world_.find(name);
+    return object && object->activeInScene();
+}
+
+bool Playthrough::rifleInHand() {
+    if (!Gun::instance || !Gun::Active || world_.time().scale <= 0) return false;
+    Ui& ui = world_.service<Ui>();
+    if (FPSInputController::instance && FPSInputController::instance->FireButton &&
+        ui.findControl(FPSInputController::instance->FireButton->name())) {
+        return true;
+    }
+    // Away from the first mission's lessons the fire button comes with the scope, so the scope button is enough.
+    return !tutorialPending(world_) && MyZoomScript::instance && MyZoomScript::instance->zoombtn &&
+           ui.findControl(MyZoomScript::instance->zoombtn->name()) && !shown("Slide Zoom");
+}
+
+void Playthrough::begin() {
+    const double giveUp = world_.time().realNow() + beginLimit.count();
+    Ui& ui = world_.service<Ui>();
+    const auto lesson = [](Ref<Object> TutorialLevel::*hint) {
+        return TutorialLevel::instance && TutorialLevel::instance->enabled() && (*TutorialLevel::instance).*hint &&
+               ((*TutorialLevel::instance).*hint)->activeInScene();
+    };
+    const auto onScreen = [&](const Ref<Object>& control) { return control && ui.findControl(control->name()); };
+    // Each pass does what the screen asks of the player now, in the order in which the intro asks it, then lets the
+    // game answer.
+    std::string_view doing = "the briefing";
+    while (!rifleInHand() || ui.findControl("GOT IT") || ui.findControl("Slide Track")) {
+        if (world_.time().realNow() > giveUp) {
+            fail(fmt::format("timed out after {} s waiting for the rifle to be in hand, at {}", beginLimit.count(),
+                             doing));
+        }
+        const Ref<Object> scopeButton = MyZoomScript::instance ? MyZoomScript::instance->zoombtn : Ref<Object>();
+        const Ref<Object> stealthButton = Gun::instance ? Gun::instance->StealthButton : Ref<Object>();
+        if (ui.findControl("GOT IT")) {
+            doing = "the briefing";
+            tap("GOT IT");
+        } else if (const std::optional<Ui::Found> slide = ui.findControl("Slide Track"); slide && usable(*slide)) {
+            doing = "the slide";
+            tap("Slide Track");
+        } else if (lesson(&TutorialLevel::Hand) && onScreen(scopeButton)) {
+            doing = "the scope lesson";
+            tapControlOn(*scopeButton, "the scope button");
+            waitFor(
+                "the scope lesson to pass", [&] { return !lesson(&TutorialLevel::Hand); }, 5s);
+        } else if (lesson(&TutorialLevel::StealthText) && onScreen(stealthButton)) {
+            doing = "the stealth lesson";
+            holdControlOn(*stealthButton, "the stealth button", breathHold);
+            waitFor(
+                "the stealth lesson to pass", [&] { return !lesson(&TutorialLevel::StealthText); }, 5s);
+        } else if (lesson(&TutorialLevel::slidezoom) && MyZoomScript::instance &&
+                   onScreen(Ref<Object>(MyZoomScript::instance->ZoomScrollRect->object()))) {
+            doing = "the zoom lesson";
+            slideZoomBar(1);
+            waitFor(
+                "the zoom lesson to pass", [&] { return !lesson(&TutorialLevel::slidezoom); }, 5s);
+        } else {
+            step(1);
+        }
+    }
+    keyMoment("rifle in hand");
+}
+
 void Playthrough::aim(const std::string& nameOrTag) {
     const auto camera = [this]() -> Camera* {
         if (Gun::instance && Gun::instance->NormalCamera) return Gun::instance->NormalCamera.get();
@@ -164,6 +287,12 @@ void Playthrough::aim(const std::string& nameOrTag) {
         waitFor(
             "the scope to come in", [] { return Gun::instance && Gun::instance->Zooming; }, 5s);
     }
+    // All the way in: the farthest target is then large enough to settle on.
+    if (Gun::instance && Gun::instance->Zooming && MyZoomScript::instance && MyZoomScript::instance->ZoomScrollRect &&
+        MyZoomScript::instance->ZoomScrollRect->value() < 1 &&
+        world_.service<Ui>().findControl(MyZoomScript::instance->ZoomScrollRect->object().name())) {
+        slideZoomBar(1);
+    }
     const std::vector<Ref<LookArea>> areas = world_.all<LookArea>();
     if (areas.empty()) fail("there is no look area to drag on");
     std::optional<Ui::Found> area;
@@ -171,30 +300,77 @@ void Playthrough::aim(const std::string& nameOrTag) {
         "the look area to be shown",
         [&] { return (area = world_.service<Ui>().findControl(areas.front()->object().name())).has_value(); }, 2s);
 
-    // Where the object is on the screen now, and how far that is from the crosshair; z is its depth.
-    const auto sight = [&]() -> Vec3 {
+    // The target's way, in units a real second, from its positions frame to frame: a player who has watched it for
+    // a moment leads it by the time their press will take.
+    // Over half a second, so that a nod or the breath of a person standing still is not taken for a walk.
+    std::deque<std::pair<double, Vec3>> track;
+    Vec3 velocity{0};
+    // Where the object will be on the screen when the next press lands, and how large it is there; z is its depth.
+    struct Seen {
+        Vec3 at;
+        float radius;  ///< pixels
+    };
+    const auto sight = [&]() -> Seen {
         const Ref<Collider> target = nearestCollider(world_, nameOrTag, camera()->object().position());
         if (!target) fail(fmt::format("there is no collider named or tagged \"{}\"", nameOrTag));
-        return camera()->worldToScreen(target->bounds().centre());
+        const Bounds bounds = target->bounds();
+        const Vec3 centre = bounds.centre();
+        const double now = world_.time().realNow();
+        if (!track.empty() && glm::length(centre - track.back().second) > 2) track.clear();  // another one, or a jump
+        if (track.empty() || now > track.back().first) track.emplace_back(now, centre);
+        while (track.size() > 2 && now - track[1].first >= 0.5) track.pop_front();
+        if (const double span = now - track.front().first; span >= 0.25) {
+            velocity = (centre - track.front().second) / static_cast<float>(span);
+        }
+        const auto lead = static_cast<float>(hand_.upcomingReaction() + Time::realDelta);
+        const Vec3 ahead = centre + velocity * lead;
+        const Vec3 at = camera()->worldToScreen(ahead);
+        const float half = std::min({bounds.size().x, bounds.size().y, bounds.size().z}) * 0.5f;
+        const Vec3 edge = camera()->worldToScreen(ahead + camera()->object().up() * half);
+        return {at, glm::length(Vec2(edge) - Vec2(at))};
     };
     const auto settle = [&] {
         // The view may ease into a turn: wait until it stands.
-        Vec3 before = sight();
+        Vec3 before = sight().at;
         for (int frame = 0; frame < 30; ++frame) {
             step(1);
-            const Vec3 now = sight();
+            const Vec3 now = sight().at;
             if (glm::length(Vec2(now) - Vec2(before)) < 0.05f) return;
             before = now;
         }
     };
 
+    // The scope eases in: the drags are learnt at the zoom they will be used at.
+    float fieldBefore = camera()->fieldOfView;
+    for (int still = 0, frame = 0; still < 10 && frame < 180; ++frame) {
+        step(1);
+        still = std::abs(camera()->fieldOfView - fieldBefore) < 0.01f ? still + 1 : 0;
+        fieldBefore = camera()->fieldOfView;
+    }
+
     const float height = world_.service<Display>().size().y;
     const Vec2 crosshair = camera()->pixelRect().centre();
+    const Ref<ImageView> meter = TutorialLevel::instance ? TutorialLevel::instance->StealthCircle : Ref<ImageView>();
+    const bool canHoldBreath = meter && Gun::instance && Gun::instance->StealthButton &&
+                               world_.service<Ui>().findControl(Gun::instance->StealthButton->name());
     Vec2 gain{0};  ///< how far the object moves on the screen for a pixel of drag, by axis; 0 while unknown
     for (int attempt = 0; attempt < aimDrags; ++attempt) {
-        const Vec3 before = sight();
+        const Seen seen = sight();
+        const Vec3 before = seen.at;
         const Vec2 error = crosshair - Vec2(before);
-        if (before.z > 0 && glm::length(error) <= aimTolerance * height) return;
+        const float share = canHoldBreath && !breathHeld_ ? roughShare : aimShare;
+        if (before.z > 0 && glm::length(error) <= std::max(aimTolerance * height, share * seen.radius)) {
+            if (!canHoldBreath || breathHeld_) return;
+            // Near enough: wait for a full breath, hold it, and let the scope stand still for the last drags.
+            waitFor(
+                "the breath to come back", [&] { return meter->fillAmount() >= 1; }, breathLimit);
+            hand_.keyDown(Key::P);
+            breathHeld_ = true;
+            waitForHand("the stealth key to go down");
+            wait(swayFades);
+            --attempt;
+            continue;
+        }
 
         Vec2 drag;
         for (int axis = 0; axis < 2; ++axis) {
@@ -203,7 +379,7 @@ void Playthrough::aim(const std::string& nameOrTag) {
             } else if (gain[axis] != 0) {
                 drag[axis] = error[axis] / gain[axis];
             } else {
-                drag[axis] = std::abs(error[axis]) > 0.5f ? trialDrag : 0;
+                drag[axis] = std::abs(error[axis]) > 0.5f ? std::copysign(trialDrag, error[axis]) : 0;
             }
         }
         // A finger stays on the look area, so a long turn takes several drags.
@@ -212,28 +388,36 @@ void Playthrough::aim(const std::string& nameOrTag) {
         waitForHand("the drag onto the target");
         settle();
 
-        const Vec3 after = sight();
+        const Vec3 after = sight().at;
         if (before.z <= 0 || after.z <= 0) continue;
         for (int axis = 0; axis < 2; ++axis) {
             const float moved = after[axis] - before[axis];
-            if (std::abs(drag[axis]) >= 1 && std::abs(moved) > 0.01f) gain[axis] = moved / drag[axis];
+            // A short drag is lost in the breath's sway; and a view turns one way for one way of dragging.
+            const float learnt = moved / drag[axis];
+            if (std::abs(drag[axis]) >= 8 && std::abs(moved) > 0.01f && (gain[axis] == 0 || learnt * gain[axis] > 0)) {
+                gain[axis] = gain[axis] == 0 ? learnt : glm::mix(gain[axis], learnt, 0.5f);
+            }
         }
     }
-    const Vec3 last = sight();
+    const Vec3 last = sight().at;
     fail(fmt::format("the crosshair stayed {:.0f} pixels from \"{}\" after {} drags",
                      glm::length(crosshair - Vec2(last)), nameOrTag, aimDrags));
 }
 
+bool Playthrough::rifleReady() {
+    return Gun::instance && Gun::Active && Gun::instance->gunState == GunState::Ready && FPSInputController::instance &&
+           FPSInputController::instance->ShootButtonFlag && FPSInputController::instance->FireButton &&
+           world_.service<Ui>().findControl(FPSInputController::instance->FireButton->name());
+}
+
 void Playthrough::fire() {
     waitFor(
-        "the rifle to be ready",
-        [] {
-            return Gun::instance && Gun::Active && Gun::instance->gunState == GunState::Ready &&
-                   FPSInputController::instance && FPSInputController::instance->ShootButtonFlag &&
-                   FPSInputController::instance->FireButton;
-        },
-        rifleLimit);
+        "the rifle to be ready", [this] { return rifleReady(); }, rifleLimit);
     tapControlOn(*FPSInputController::instance->FireButton, "the fire button");
+    if (std::exchange(breathHeld_, false)) {
+        hand_.release(Key::P);
+        waitForHand("the stealth key to be let go");
+    }
 }
 
 void Playthrough::printScreen() {
@@ -264,6 +448,8 @@ void Playthrough::waitFor(std::string_view what, const std::function<bool()>& do
     for (std::int64_t turn = 0; !done() && turn < turns; ++turn) step(1);
     if (!done()) fail(fmt::format("timed out after {} s waiting for {}", limit.count(), what));
 }
+
+void Playthrough::wait(double seconds) { step(static_cast<int>(std::lround(seconds * Time::framesPerSecond))); }
 
 void Playthrough::waitForHand(std::string_view what) {
     waitFor(

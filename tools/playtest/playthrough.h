@@ -43,34 +43,58 @@ public:
 
     /// Carries out `script`, then closes the game as a player would. Throws `Failure`.
     void run(const std::vector<Command>& script);
+    /// Plays `moves`, which act through the calls below, then closes the game as a player would. Throws `Failure`,
+    /// after a picture of the moment for `--shots`.
+    void play(const std::function<void()>& moves);
     /// From the splash, random touches, drags, keys, focus changes and resizes for `minutes` of game time, or four
     /// times that in real time while the game stands still. Throws `Failure` on a handler error.
     void monkey(double minutes);
 
     World& world() { return world_; }
 
+    // What a player does, for the forms that play whole missions.
+
+    /// Opens the first scene: "" for the splash. Fails if the scene does not open.
+    void startGame(const std::string& scene);
+    /// Taps through the briefing, the hand intro and, where it still holds the controls back, the tutorial, until
+    /// the rifle is in hand and can fire.
+    void begin();
+    /// Scopes in if the rifle can, zooms in to the end of the bar, then drags on the look area until the crosshair
+    /// lies on the nearest collider of an object with this name or tag, leading it if it moves.
+    void aim(const std::string& nameOrTag);
+    /// Waits for the rifle to be ready, then taps the fire button.
+    void fire();
+    /// The rifle would fire at a tap on the fire button now.
+    bool rifleReady();
+    /// Steps until `done` holds; a failure naming `what` if `limit` of real time passes first.
+    void waitFor(std::string_view what, const std::function<bool()>& done, Seconds limit);
+    /// Steps one frame after another for `seconds` of real time.
+    void wait(double seconds);
+    /// Whether an object of this name is active in the scene.
+    bool shown(std::string_view name);
+    /// A failure if any handler has failed since the run began.
+    void checkFaults();
+    /// Closes the game as a player would; a failure on a handler error on the way out.
+    void quit();
+    [[noreturn]] void fail(std::string_view what);
+
 private:
     class Pictures;
 
     void carryOut(const Command& command);
-    void startGame(const std::string& scene);
     void tap(const std::string& label);
-    /// Scopes in if the rifle can, then drags on the look area until the crosshair lies on the nearest collider of
-    /// an object with this name or tag.
-    void aim(const std::string& nameOrTag);
-    /// Waits for the rifle to be ready, then taps the fire button.
-    void fire();
     /// Taps the visible control on `object`, or fails naming `what`.
     void tapControlOn(const Object& object, std::string_view what);
     void printScreen();
     void printValue(const std::string& key);
-    /// Steps until `done` holds; a failure naming `what` if `limit` of real time passes first.
-    void waitFor(std::string_view what, const std::function<bool()>& done, Seconds limit);
     void waitForHand(std::string_view what);
     void step(int frames);
-    /// A failure if any handler has failed since the run began.
-    void checkFaults();
-    [[noreturn]] void fail(std::string_view what);
+    /// Holds the visible control on `object` down for `seconds`.
+    void holdControlOn(const Object& object, std::string_view what, double seconds);
+    /// Drags the zoom bar's handle to `value`, 0 to 1.
+    void slideZoomBar(float value);
+    /// The rifle can fire: it is in hand, the game runs and the fire button is shown.
+    bool rifleInHand();
     void saveShot(const std::filesystem::path& file);
     /// A picture for `--shots`, named after the moment.
     void keyMoment(std::string_view moment);
@@ -83,6 +107,7 @@ private:
     Hand hand_;
     std::unique_ptr<Pictures> pictures_;  ///< made on the first picture asked for
     bool started_ = false;
+    bool breathHeld_ = false;  ///< the stealth key is down for the shot to come
     std::string sceneSeen_;
     int faultsBefore_;
     int shotsTaken_ = 0;

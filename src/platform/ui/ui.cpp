@@ -60,13 +60,27 @@ Pointer Ui::pointerFor(const Control& control, const Touch& touch) const {
     return {touch.id, touch.position, touch.delta, own ? own->screenRect() : Rect{}, own ? own->pixelsPerUnit() : 1.0f};
 }
 
+namespace {
+
+/// The first switched-on control of an object: one may carry a switched-off control beside the one that answers, as
+/// a button whose presses another control takes.
+Ref<Control> liveControlOf(const Object& object) {
+    for (const auto& component : object.components()) {
+        auto* control = dynamic_cast<Control*>(component.get());
+        if (control && control->live()) return Ref<Control>(control);
+    }
+    return {};
+}
+
+}  // namespace
+
 Ref<Control> Ui::controlAt(Vec2 point) const {
     for (auto target = targets_.rbegin(); target != targets_.rend(); ++target) {
         if (!target->rect.contains(point) || !target->object || !target->canvas || !target->canvas->live()) continue;
         // The topmost graphic decides: its nearest usable control takes the finger, and if it has none, the finger
         // is stopped there, as a dialog's panel stops it.
         for (Object* at = target->object.get(); at; at = at->parent()) {
-            if (const Ref<Control> control = at->find<Control>(); control && control->usable()) return control;
+            if (const Ref<Control> control = liveControlOf(*at); control && control->usable()) return control;
             if (at == &target->canvas->object()) break;
         }
         return nullptr;
@@ -193,7 +207,7 @@ void Ui::layOutBranch(Object& object, Canvas& canvas, Rect parent, float unit, R
     }
     if (rect.size.x <= 0 && rect.size.y <= 0 && own && !isRoot) return;  // scaled to nothing, as a hidden scope
 
-    if (const Ref<Control> control = object.find<Control>(); control && control->live()) {
+    if (const Ref<Control> control = liveControlOf(object)) {
         if (own) control->arrange(*own);
         tint = tint * control->tint();
         control->shown_ = true;

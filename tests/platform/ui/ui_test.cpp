@@ -96,6 +96,22 @@ TEST_F(UiTest, AControlSwitchedOffAndOnWithinAFrameKeepsItsPress) {
     EXPECT_FALSE(fire.pressed());
 }
 
+TEST_F(UiTest, ASwitchedOffButtonLeavesThePressToTheControlBesideIt) {
+    // The fire button's look is a button's, switched off, and its presses are a virtual button's.
+    Button& look = element<Button>("Fire", {1000, 500}, {150, 150});
+    look.setEnabled(false);
+    look.object().add<VirtualButton>().key = Key::Space;
+    step();
+    EXPECT_TRUE(world.service<Ui>().findControl("Fire"));
+    input().fingerDown(4, {1075, 575});
+    step(2);
+    EXPECT_TRUE(world.service<VirtualInput>().button("Fire1"));
+    input().fingerUp(4, {1075, 575});
+    input().keyDown(Key::Space);
+    step(2);
+    EXPECT_TRUE(world.service<VirtualInput>().button("Fire1")) << "its key stands for it too";
+}
+
 TEST_F(UiTest, ADialogBlocksWhatLiesUnderIt) {
     int clicks = 0;
     element<Button>("Under", {100, 100}, {200, 80}).onClick.connect([&clicks] { ++clicks; });

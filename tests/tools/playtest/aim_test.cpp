@@ -5,6 +5,7 @@
 #include "platform/input/input.h"
 #include "platform/kits/touch/look_area.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/ui/graphics.h"
 #include "platform/ui/layout.h"
@@ -59,10 +60,11 @@ TEST(Aim, DragsTheCrosshairOntoTheNearestColliderByNameOrTag) {
         std::istringstream script("load \"Range\"\nwait 0.2\naim \"" + std::string(each.name) + "\"\n");
         game.run(readScript(script, "test", Playthrough::commands()));
 
-        const Camera& eye = *Camera::main(game.world());
-        const Vec3 seen = eye.worldToScreen(each.target);
-        EXPECT_GT(seen.z, 0);
-        EXPECT_LE(glm::length(Vec2(seen) - eye.pixelRect().centre()), 720 * 0.004f + 0.01f);
+        // The shot's own ray, from the crosshair, meets the nearest of them.
+        const Object& eye = Camera::main(game.world())->object();
+        const std::optional<RayHit> hit = game.world().service<Physics>().raycast(eye.position(), eye.forward(), 1000);
+        ASSERT_TRUE(hit);
+        EXPECT_LT(glm::length(hit->object->position() - each.target), 0.01f) << hit->object->name();
     }
 }
 

@@ -1,5 +1,6 @@
 #include "content/art/people/person.h"
 
+#include <array>
 #include <map>
 #include <mutex>
 
@@ -68,7 +69,8 @@ const Body& bodyOf(Build build) { return build == Build::Woman ? womanBody : man
 constexpr float spineLength = 0.1f;
 constexpr float waistLength = 0.2f;
 constexpr float chestLength = 0.26f;
-constexpr float neckLength = 0.08f;
+/// Short, so that the head sits down on the shoulders as a figurine's does.
+constexpr float neckLength = 0.05f;
 constexpr float handLength = 0.17f;
 /// Where the shoulders sit up the chest.
 constexpr float shoulderHeight = 0.205f;
@@ -104,7 +106,8 @@ MeshPtr upperArm(Build build) {
                 {{0, -b.upperArm * 0.55f, 0}, Vec2{r * 1.0f}},
                 {{0, -0.03f, 0}, Vec2{r * 1.1f}}},
                tinted, 8);
-        m.ellipsoid({0, -0.03f, 0}, {r * 1.25f, r * 1.35f, r * 1.2f}, tinted, 8);  // the shoulder's roundness
+        // The shoulder's roundness, kept below the chest's shoulder line so that it never stands up from it.
+        m.ellipsoid({-0.01f, -0.052f, 0}, {r * 1.18f, r * 1.3f, r * 1.12f}, tinted, 8);
     });
 }
 
@@ -114,7 +117,7 @@ MeshPtr shortSleeve(Build build) {
     return cached(fmt::format("short sleeve {}", int(build)), [&](MeshBuilder& m) {
         const float r = b.armRadius;
         m.loft({{{0, -b.upperArm * 0.5f, 0}, Vec2{r * 1.25f}}, {{0, -0.03f, 0}, Vec2{r * 1.3f}}}, tinted, 8);
-        m.ellipsoid({0, -0.03f, 0}, {r * 1.35f, r * 1.45f, r * 1.3f}, tinted, 8);
+        m.ellipsoid({-0.01f, -0.052f, 0}, {r * 1.28f, r * 1.4f, r * 1.22f}, tinted, 8);
     });
 }
 
@@ -133,10 +136,16 @@ MeshPtr hand(Build build, bool left) {
     return cached(fmt::format("hand {} {}", int(build), left), [&](MeshBuilder& m) {
         const float s = build == Build::Woman ? 0.9f : 1.0f;
         const auto frame = m.at({}, {}, {left ? -s : s, s, s});
-        // The palm faces the body (-X for the right hand), the thumb forward.
-        m.bevelledBox({0, -0.055f, 0}, {0.032f, 0.09f, 0.082f}, 0.01f, tinted);
-        m.taper({-0.004f, -0.16f, 0.004f}, {0.022f, 0.066f}, {-0.002f, -0.095f, 0.002f}, {0.027f, 0.078f}, tinted);
-        m.beam({-0.008f, -0.03f, 0.03f}, {-0.018f, -0.085f, 0.055f}, {0.022f, 0.022f}, tinted);
+        // The palm faces the body (-X for the right hand), the thumb forward. Four fingers, curled a little towards
+        // the palm, and a thumb in two joints, so that at full zoom a hand is a hand and not a paddle.
+        m.taper({0, -0.092f, 0}, {0.026f, 0.076f}, {0, -0.008f, 0}, {0.03f, 0.066f}, tinted);
+        constexpr std::array<Vec2, 4> fingers{{{0.027f, 0.058f}, {0.009f, 0.064f}, {-0.009f, 0.06f}, {-0.026f, 0.05f}}};
+        for (const Vec2& finger : fingers) {
+            const float z = finger.x;
+            m.beam({0.002f, -0.086f, z}, {-0.01f, -0.086f - finger.y, z * 0.9f}, {0.017f, 0.018f}, tinted);
+        }
+        m.beam({-0.006f, -0.025f, 0.03f}, {-0.016f, -0.062f, 0.05f}, {0.02f, 0.021f}, tinted);
+        m.beam({-0.016f, -0.062f, 0.05f}, {-0.024f, -0.088f, 0.052f}, {0.017f, 0.017f}, tinted);
     });
 }
 
@@ -186,7 +195,7 @@ MeshPtr foot(Build build) {
 
 MeshPtr neck(Build build) {
     return cached(fmt::format("neck {}", int(build)), [&](MeshBuilder& m) {
-        const float r = build == Build::Woman ? 0.04f : 0.05f;
+        const float r = build == Build::Woman ? 0.044f : 0.056f;
         m.tube({0, -0.03f, 0}, {0, neckLength + 0.03f, 0}, r, r * 0.92f, tinted, 8);
     });
 }
@@ -196,7 +205,7 @@ MeshPtr waist(Build build) {
     const Body& b = bodyOf(build);
     return cached(fmt::format("waist {}", int(build)), [&](MeshBuilder& m) {
         m.loft({{{0, -0.02f, 0}, b.waist * 1.04f}, {{0, waistLength + 0.01f, 0}, mix2(b.waist, b.chest, 0.5f)}}, tinted,
-               12);
+               10);
     });
 }
 
@@ -213,15 +222,16 @@ MeshPtr chest(const PersonLook& look) {
         const Color cloth = look.topColor;
         const Paint main{cloth};
         const Vec2 mid = mix2(b.waist, b.chest, 0.5f);
+        // The shoulders slope down from the neck, so that the arms hang from under them.
         m.loft({{{0, -0.01f, 0}, mid},
                 {{0, 0.12f, 0}, b.chest},
-                {{0, shoulderHeight, 0}, {b.chest.x * 1.02f, b.chest.y * 0.95f}},
+                {{0, shoulderHeight - 0.02f, 0}, {b.chest.x * 1.02f, b.chest.y * 0.96f}},
+                {{0, shoulderHeight + 0.022f, 0}, {b.chest.x * 0.98f, b.chest.y * 0.86f}},
                 {{0, chestLength, 0}, b.shoulders}},
                main, 10);
         if (look.build == Build::Woman) {
-            for (const float side : {-1.0f, 1.0f}) {
-                m.ellipsoid({side * 0.048f, 0.125f, b.chest.y * 0.62f}, {0.055f, 0.05f, 0.05f}, main, 8);
-            }
+            // One soft swell across the front, smooth enough not to show its facets.
+            m.ellipsoid({0, 0.128f, b.chest.y * 0.5f}, {b.chest.x * 0.62f, 0.052f, b.chest.y * 0.64f}, main, 12);
         }
         const auto front = [&](float y, float lift = 0.006f) { return chestFront(b, y) + lift; };
         const Color dark = cloth.shaded(0.72f);
@@ -343,7 +353,8 @@ MeshPtr hips(const PersonLook& look) {
             m.box({0, spineLength - 0.015f, b.waist.y * 1.09f}, {0.04f, 0.028f, 0.01f},
                   Paint{palette::silver, Surface::Metal});
         }
-        if (skirted) {
+        // A coat reaches below the skirt and covers it; both drawn would cross at the hem.
+        if (skirted && !coated) {
             const Color colour = look.top == Top::Dress ? look.topColor : look.bottomColor;
             const float hem = look.top == Top::Dress ? -0.43f : -0.36f;
             m.loft({{{0, hem, 0.01f}, {b.pelvis.x * 1.35f, b.pelvis.y * 1.55f}},
@@ -389,8 +400,9 @@ MeshPtr head(const PersonLook& look) {
         }
         for (const float side : {-1.0f, 1.0f}) {
             const Vec3 eye{side * 0.034f, eyeY, faceZ - 0.004f};
-            m.ellipsoid(eye, {0.016f, 0.011f, 0.008f}, palette::paper, 6);
-            m.ellipsoid(eye + Vec3{0, 0, 0.006f}, {0.008f, 0.0095f, 0.005f}, palette::ink, 6);
+            m.ellipsoid(eye, {0.016f, 0.011f, 0.008f}, palette::paper, 8);
+            // A flat round pupil: cheaper than a ball, and round where a small ball shows its corners.
+            m.tube(eye + Vec3{0, 0, 0.004f}, eye + Vec3{0, 0, 0.0095f}, 0.0088f, 0.0085f, palette::ink, 10);
             if (!look.masked) {
                 m.beam(eye + Vec3{-side * 0.02f, 0.024f, 0.004f}, eye + Vec3{side * 0.018f, 0.026f, 0.0f},
                        {0.012f, 0.008f}, Paint{look.hairColor.shaded(0.9f)});
@@ -413,7 +425,7 @@ MeshPtr head(const PersonLook& look) {
                     const Paint beard = full ? hair : Paint{mix(look.skin, look.hairColor, 0.4f)};
                     const float grow = full ? 1.08f : 1.02f;
                     m.ellipsoid(c + Vec3{0, -r.y * 0.47f, r.z * 0.2f}, Vec3{r.x * 0.8f, r.y * 0.5f, r.z * 0.76f} * grow,
-                                beard, 10);
+                                beard, 8);
                     if (full) m.box({0, eyeY - 0.056f, faceZ - 0.004f}, {0.05f, 0.012f, 0.016f}, hair);
                     m.box({0, eyeY - 0.068f, faceZ + (full ? 0.006f : -0.006f)}, {0.032f, 0.008f, 0.012f},
                           Paint{mix(look.skin, palette::wine, 0.55f)});
@@ -484,11 +496,13 @@ MeshPtr head(const PersonLook& look) {
         }
         if (look.eyewear != Eyewear::None) {
             const bool dark = look.eyewear == Eyewear::Sunglasses;
-            const Paint lens = dark ? Paint{palette::ink, Surface::Glass} : Paint{rgb(0xbcd6e6), Surface::Glass};
+            // Glass mirrors the sky and reads as clear at full zoom; dark lenses are a gloss that only catches the sun.
+            const Paint lens = dark ? Paint{rgb(0x14161a), Surface::Gloss} : Paint{rgb(0xbcd6e6), Surface::Glass};
             const Paint frame{dark ? palette::ink : rgb(0x3a2a20)};
             for (const float side : {-1.0f, 1.0f}) {
                 m.box({side * 0.034f, eyeY, faceZ + 0.012f}, {0.038f, 0.028f, 0.004f}, frame);
-                m.box({side * 0.034f, eyeY, faceZ + 0.0145f}, {0.03f, 0.02f, 0.002f}, lens);
+                m.box({side * 0.034f, eyeY, faceZ + 0.0145f},
+                      dark ? Vec3{0.034f, 0.025f, 0.003f} : Vec3{0.03f, 0.02f, 0.002f}, lens);
                 m.beam({side * 0.054f, eyeY + 0.006f, faceZ + 0.01f}, {side * r.x * 0.98f, eyeY + 0.006f, -0.01f},
                        {0.006f, 0.006f}, frame);
             }
@@ -547,8 +561,14 @@ Part personModel(const PersonLook& look) {
         Part handPart = joint(left ? Joint::LeftHand : Joint::RightHand, build, {{hand(build, left), look.skin}});
         const Prop held = left ? look.leftHand : look.rightHand;
         if (held != Prop::None) {
-            Part prop = propModel(held);
+            Part prop = propModel(held, left ? look.leftHandColor : look.rightHandColor);
             prop.name = std::string(left ? joints::leftProp : joints::prop);
+            if (left) {
+                // The hand's frame is not mirrored, only its mesh: turn a prop set at an angle the other way.
+                prop.position.x = -prop.position.x;
+                prop.euler.y = -prop.euler.y;
+                prop.euler.z = -prop.euler.z;
+            }
             handPart.parts.push_back(std::move(prop));
         }
         lower.parts.push_back(std::move(handPart));

@@ -13,8 +13,13 @@ namespace vx::art {
 /// the hips carry several colours and are shared by every person who looks the same there.
 Part personModel(const PersonLook& look);
 
-/// The model of something held in a hand, with its grip at the origin in the hand's frame.
+/// The model of something held in a hand, with its grip at the origin in the hand's frame. The body of a bag,
+/// briefcase, cash bag or umbrella takes `color`; a mesh is shared by every colour.
+Part propModel(Prop prop, Color color);
 Part propModel(Prop prop);
+
+/// A prop standing on its base at the origin, as a bag that is put down or waits on a bench to be picked up.
+Part standingProp(Prop prop, Color color);
 
 /// Makes the person's objects under `parent` and returns its root, named `name`.
 Object& spawnPerson(Object& parent, const PersonLook& look, std::string_view name);

@@ -18,6 +18,17 @@ enum class Bottom : std::uint8_t { Trousers, Jeans, Skirt, Shorts };
 enum class Eyewear : std::uint8_t { None, Glasses, Sunglasses };
 enum class Prop : std::uint8_t { None, Briefcase, Bag, Phone, Pistol, Rifle, CashBag, Umbrella, Laptop };
 
+/// The colour a prop has unless a mission names one: the leather of a briefcase, the canvas of a bag.
+constexpr Color standardColor(Prop prop) {
+    switch (prop) {
+        case Prop::Briefcase: return palette::brown;
+        case Prop::Bag: return palette::rose;
+        case Prop::CashBag: return palette::tan;
+        case Prop::Umbrella: return palette::navy;
+        default: return palette::white;
+    }
+}
+
 /// Skin tones from light to dark.
 inline constexpr std::array<Color, 6> skinTones{rgb(0xf3d2b6), rgb(0xe6b892), rgb(0xd09a6e),
                                                 rgb(0xb07850), rgb(0x8a5a3a), rgb(0x5e3c28)};
@@ -42,6 +53,8 @@ struct PersonLook {
     bool bombVest = false;
     Prop rightHand = Prop::None;
     Prop leftHand = Prop::None;
+    Color rightHandColor = palette::white;  ///< the body of a bag, briefcase or umbrella
+    Color leftHandColor = palette::white;
 
     PersonLook& skinTone(int tone) { return skinColor(skinTones[static_cast<std::size_t>(tone) % skinTones.size()]); }
     PersonLook& skinColor(Color color) { return skin = color, *this; }
@@ -93,8 +106,11 @@ struct PersonLook {
     PersonLook& mask(Color color = palette::ink) { return masked = true, maskColor = color, *this; }
     PersonLook& wearingBombVest() { return bombVest = true, *this; }
 
-    PersonLook& holding(Prop prop) { return rightHand = prop, *this; }
-    PersonLook& holdingLeft(Prop prop) { return leftHand = prop, *this; }
+    PersonLook& holding(Prop prop) { return holding(prop, standardColor(prop)); }
+    PersonLook& holdingLeft(Prop prop) { return holdingLeft(prop, standardColor(prop)); }
+    /// A bag, briefcase or umbrella in the colour the briefing gives it: "a black bag full of drugs".
+    PersonLook& holding(Prop prop, Color color) { return rightHand = prop, rightHandColor = color, *this; }
+    PersonLook& holdingLeft(Prop prop, Color color) { return leftHand = prop, leftHandColor = color, *this; }
 
     Hat hatKind() const { return hat_; }
 

@@ -52,6 +52,26 @@ const PoseClip& keyPose(const std::vector<PoseClip>& poses, PoseName name) {
     throw std::out_of_range("no key pose of that name");
 }
 
+/// The joint's angle in a key, else its rest angle.
+Vec3 angleOf(const Keyframe& key, Joint joint) {
+    for (const JointAngle& angle : key.angles) {
+        if (angle.joint == joint) return angle.euler;
+    }
+    return restEuler(joint);
+}
+
+/// Turns the right wrist so that what the hand holds points along `direction` in the person's frame, its top up:
+/// a rifle held in a raised arm would otherwise follow the thumb and point at the sky.
+void pointRightHand(Keyframe& key, Vec3 direction) {
+    Quat arm{1, 0, 0, 0};
+    for (const Joint joint :
+         {Joint::Hips, Joint::Spine, Joint::Chest, Joint::RightShoulder, Joint::RightUpperArm, Joint::RightLowerArm}) {
+        arm = arm * fromEuler(angleOf(key, joint));
+    }
+    std::erase_if(key.angles, [](const JointAngle& angle) { return angle.joint == Joint::RightHand; });
+    key.angles.push_back({Joint::RightHand, toEuler(glm::inverse(arm) * lookRotation(glm::normalize(direction)))});
+}
+
 std::vector<PoseClip> makePoses() {
     std::vector<PoseClip> poses;
     poses.push_back({PoseName::Idle,
@@ -589,6 +609,12 @@ std::vector<PoseClip> makePoses() {
                         {Joint::RightUpperArm, {5, 0, 55}},
                         {Joint::LeftLowerArm, {-20, 0, 0}},
                         {Joint::RightLowerArm, {-5, 0, 0}}}}}});
+    // The gunmen's rifles point where they aim, or down and ahead at the ready.
+    for (PoseClip& pose : poses) {
+        const bool aiming = pose.name == PoseName::AimRifle;
+        if (!aiming && pose.name != PoseName::RifleRun && pose.name != PoseName::RifleReady) continue;
+        for (Keyframe& key : pose.keys) pointRightHand(key, aiming ? Vec3{0, -0.04f, 1} : Vec3{-0.35f, -0.55f, 1});
+    }
     return poses;
 }
 

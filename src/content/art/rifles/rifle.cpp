@@ -318,21 +318,63 @@ Part rifleModel(int rifle, const Loadout& loadout) {
     return root;
 }
 
+namespace {
+
+/// A sleeve from the elbow's side to the wrist, its cuff turned back, and the bare wrist into the hand.
+void forearm(MeshBuilder& m, Vec3 wrist, Vec3 elbow, Color skin, Color sleeve) {
+    const Vec3 along = glm::normalize(elbow - wrist);
+    const Vec3 cuff = wrist + along * 0.05f;
+    m.tube(wrist - along * 0.01f, cuff + along * 0.01f, 0.028f, 0.033f, Paint{skin}, 10);
+    m.tube(cuff, cuff + along * 0.045f, 0.043f, 0.045f, Paint{sleeve.shaded(0.82f)}, 10);
+    m.tube(cuff + along * 0.045f, elbow, 0.042f, 0.056f, Paint{sleeve}, 10);
+    // A fold across the sleeve, so that it reads as cloth and not a pipe.
+    m.tube(cuff + along * 0.16f, cuff + along * 0.18f, 0.047f, 0.048f, Paint{sleeve.shaded(0.9f)}, 10);
+}
+
+}  // namespace
+
 Part holdingHands(int rifle, Color skin, Color sleeve) {
     const Shape& s = shapeOf(rifle);
+    const Paint hand{skin};
+    const Paint knuckles{skin.shaded(0.92f)};
     MeshBuilder right;
-    // The right hand wraps the grip, the forearm running back and down to the bottom right of the view.
-    right.bevelledBox({0.01f, -0.03f, -0.03f}, {0.06f, 0.09f, 0.08f}, 0.015f, skin);
-    right.beam({-0.03f, -0.0f, 0.0f}, {-0.03f, -0.03f, 0.045f}, {0.02f, 0.02f}, skin);  // the trigger finger
-    right.tube({0.02f, -0.05f, -0.06f}, {0.12f, -0.2f, -0.32f}, 0.035f, 0.045f, sleeve, 8);
+    // The right hand wraps the grip: its back on the right, three fingers round the front under the guard, the
+    // trigger finger laid along it and the thumb over the top.
+    right.bevelledBox({0.03f, -0.04f, -0.05f}, {0.034f, 0.085f, 0.085f}, 0.014f, hand);
+    for (int i = 0; i < 3; ++i) {
+        const float y = -0.05f - 0.02f * static_cast<float>(i);
+        right.beam({0.035f, y, -0.012f}, {0.0f, y, 0.01f}, {0.019f, 0.018f}, knuckles);
+        right.beam({0.0f, y, 0.01f}, {-0.026f, y, -0.008f}, {0.017f, 0.016f}, hand);
+    }
+    right.beam({0.034f, -0.018f, -0.015f}, {0.012f, -0.014f, 0.024f}, {0.017f, 0.016f}, hand);
+    right.beam({0.012f, -0.014f, 0.024f}, {0.004f, -0.022f, 0.034f}, {0.015f, 0.014f}, hand);
+    right.beam({0.03f, 0.0f, -0.07f}, {-0.005f, 0.03f, -0.035f}, {0.02f, 0.018f}, hand);
+    forearm(right, {0.04f, -0.06f, -0.09f}, {0.17f, -0.26f, -0.42f}, skin, sleeve);
+
     MeshBuilder left;
-    left.bevelledBox({0, -0.02f, 0}, {0.08f, 0.05f, 0.09f}, 0.015f, skin);
-    left.tube({-0.02f, -0.03f, -0.03f}, {-0.14f, -0.18f, -0.3f}, 0.035f, 0.045f, sleeve, 8);
+    // The left hand cradles the fore-end from below: the palm up, the fingers curled up its right side, the thumb up
+    // its left.
+    left.bevelledBox({0, -0.018f, 0}, {0.07f, 0.03f, 0.085f}, 0.012f, hand);
+    for (int i = 0; i < 4; ++i) {
+        const float z = -0.03f + 0.02f * static_cast<float>(i);
+        left.beam({0.03f, -0.02f, z}, {0.042f, 0.012f, z + 0.004f}, {0.018f, 0.017f}, knuckles);
+        left.beam({0.042f, 0.012f, z + 0.004f}, {0.03f, 0.034f, z + 0.006f}, {0.016f, 0.015f}, hand);
+    }
+    left.beam({-0.032f, -0.018f, -0.03f}, {-0.04f, 0.018f, 0.012f}, {0.02f, 0.019f}, hand);
+    forearm(left, {-0.02f, -0.03f, -0.05f}, {-0.17f, -0.22f, -0.36f}, skin, sleeve);
+
     const float forend = rifle == 1 ? 0.42f : std::min(0.38f, s.muzzle * 0.55f);
     Part hands{"Hands", {}, {}, {}, {}};
     hands.parts.push_back({"RightHand", {0, 0, 0}, {}, {{right.build(), palette::white}}, {}});
-    hands.parts.push_back({"LeftHand", {0, bore - 0.035f, forend}, {}, {{left.build(), palette::white}}, {}});
+    hands.parts.push_back({"LeftHand", {0, bore - 0.045f, forend}, {}, {{left.build(), palette::white}}, {}});
     return hands;
+}
+
+HeldPlace heldPlace(int rifle) {
+    // Low and to the right, far enough forward that the stock runs off the corner and the eyepiece sits at the bottom
+    // right; the barrel runs nearly along the view, so that it ends right of the crosshair and below it.
+    (void)rifle;
+    return {{0.27f, -0.265f, 0.55f}, {-1.0f, -2.5f, -4.0f}};
 }
 
 namespace {

@@ -36,8 +36,17 @@ Part muzzleModel(int rifle, int level);
 Part magazineModel(int rifle, int level, int ammunition);
 
 /// The player's forearms and hands holding the rifle, in the rifle's frame: the right hand on the grip, the left
-/// under the fore-end.
+/// under the fore-end, each in a sleeve with its cuff.
 Part holdingHands(int rifle, Color skin, Color sleeve);
+
+/// Where a held rifle's grip sits in the first-person view's frame, in metres and degrees, seen through a camera of
+/// `heldFieldOfView`: at the bottom right, as a finished shooter holds it.
+struct HeldPlace {
+    Vec3 position;
+    Vec3 euler;
+};
+HeldPlace heldPlace(int rifle);
+inline constexpr float heldFieldOfView = 50;
 
 }  // namespace vx::art
 

@@ -67,7 +67,7 @@ PlayerRig buildPlayer(World& world) {
     gunCamera.depth = 1;
     gunCamera.clear = Camera::Clear::Depth;
     gunCamera.layers = 1U << rifleLayer;
-    gunCamera.fieldOfView = 50;
+    gunCamera.fieldOfView = art::heldFieldOfView;
     gunCamera.nearClip = 0.02f;
     gunCamera.farClip = 5;
 
@@ -78,7 +78,8 @@ PlayerRig buildPlayer(World& world) {
     rig.handle->FPScamera = *rig.eye;
 
     for (int rifle = 0; rifle < art::rifleCount; ++rifle) {
-        Object& holder = gunView.addChild(fmt::format("Rifle {}", rifle), {0.2f, -0.22f, 0.5f}, {0, -3, 0});
+        const art::HeldPlace place = art::heldPlace(rifle);
+        Object& holder = gunView.addChild(fmt::format("Rifle {}", rifle), place.position, place.euler);
         // The holder sways and works the action; the model inside it is the HUD's to dip and the intro's to raise.
         Object& model = art::spawn(holder.addChild("Pose"), art::rifleModel(rifle, {}));
         model.setTag(rifle == 2 ? tags::gunUsed : tags::gunUsed2);
@@ -95,7 +96,7 @@ PlayerRig buildPlayer(World& world) {
 
         Gun& gun = holder.add<Gun>();
         gun.ZoomFOVLists = zoomSteps();
-        gun.BoltTime = 0.35f;
+        gun.BoltTime = 0.5f;  // of the bolt clip: the handle is back and the case leaves
         gun.SemiAuto = rifle == 4;
         gun.KickPower = 2.5f + static_cast<float>(rifle) * 0.6f;
         rig.rifles[static_cast<std::size_t>(rifle)] = &gun;

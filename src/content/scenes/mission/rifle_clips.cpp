@@ -25,20 +25,23 @@ void addActionClips(Animation& clips, Object& holder) {
     idle->position(pose.name(), Keys{{0, {}}, {1, {0, 0.002f, 0}}, {2, {}}}, Interpolation::Smooth);
     clips.add(idle);
 
-    auto bolt = std::make_shared<Clip>("Bolt", 0.9s);
+    // The bolt clip follows every shot, so it opens with the kick: the rifle jumps up and back and settles, and only
+    // then is the handle lifted, drawn, pushed home and turned down.
+    auto bolt = std::make_shared<Clip>("Bolt", 1.1s);
     if (const Ref<Object> handle = model.descendantNamed(art::rifle_parts::bolt)) {
         const Vec3 home = handle->localPosition();
+        const Vec3 back = home - Vec3{0, 0, 0.075f};
         const std::string path = pathBetween(holder, *handle);
-        bolt->rotation(path, Keys{{0, {}}, {0.12f, {0, 0, 70}}, {0.6f, {0, 0, 70}}, {0.75f, {0, 0, 0}}, {0.9f, {}}});
-        bolt->position(path, Keys{{0, home},
-                                  {0.15f, home},
-                                  {0.35f, home - Vec3{0, 0, 0.07f}},
-                                  {0.55f, home - Vec3{0, 0, 0.07f}},
-                                  {0.7f, home},
-                                  {0.9f, home}});
+        bolt->rotation(path,
+                       Keys{{0, {}}, {0.3f, {}}, {0.4f, {0, 0, 70}}, {0.86f, {0, 0, 70}}, {0.96f, {}}, {1.1f, {}}});
+        bolt->position(path, Keys{{0, home}, {0.4f, home}, {0.55f, back}, {0.7f, back}, {0.84f, home}, {1.1f, home}});
     }
-    bolt->rotation(pose.name(), Keys{{0, {}}, {0.3f, {-2, 0, -6}}, {0.7f, {-2, 0, -6}}, {0.9f, {}}},
+    bolt->position(pose.name(), Keys{{0, {}}, {0.05f, {0, 0.012f, -0.07f}}, {0.28f, {}}, {1.1f, {}}},
                    Interpolation::Smooth);
+    bolt->rotation(
+        pose.name(),
+        Keys{{0, {}}, {0.05f, {-9, 1, 3}}, {0.28f, {}}, {0.4f, {-2, 0, -8}}, {0.9f, {-2, 0, -8}}, {1.1f, {}}},
+        Interpolation::Smooth);
     clips.add(bolt);
 
     auto reload = std::make_shared<Clip>("Reload", 1.6s);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "content/art/people/dog.h"
 #include "content/art/people/person.h"
 #include "content/art/people/person_animation.h"
 #include "content/art/rifles/rifle.h"
@@ -159,10 +160,11 @@ TEST_F(LooksTest, EveryPoseReadsAtAGlance) {
 }
 
 TEST_F(LooksTest, RiflesSitBottomRightInTheFirstPerson) {
-    Camera& camera = lookFrom({0, 1.6f, 0}, {0, 1.6f, 10}, 60);
+    Camera& camera = lookFrom({0, 1.6f, 0}, {0, 1.6f, 10}, heldFieldOfView);
     for (int rifle = 0; rifle < rifleCount; ++rifle) {
         for (const int level : {0, attachmentLevels - 1}) {
-            Object& held = camera.object().addChild("Gun", {0.2f, -0.2f, 0.42f}, {2, -4, 0});
+            const HeldPlace place = heldPlace(rifle);
+            Object& held = camera.object().addChild("Gun", place.position, place.euler);
             spawn(held, rifleModel(rifle, {level, level, level, level}));
             spawn(held, holdingHands(rifle, skinTones[1], palette::forest));
             const Image picture = drawn();
@@ -190,6 +192,26 @@ TEST_F(LooksTest, VehiclesAtStreetDistances) {
     const Image picture = drawn();
     keep(picture, "vehicles.png");
     EXPECT_GT(marked(picture, 0, 0, 960, 540, {0xd9, 0xa9, 0x3a}, 70), 100) << "the taxi's yellow";
+}
+
+TEST_F(LooksTest, TheDogRunsBarksAndCarriesTheBag) {
+    // Standing, mid-gallop and mid-bark from the side, then the bag on the ground and in a hand, as mission scenes
+    // stage them.
+    Object& row = world.create("Dogs");
+    const std::array<std::pair<std::string_view, float>, 3> states{
+        {{"Stand", 0.2f}, {dog_parameters::run, 0.12f}, {dog_parameters::barking, 0.1f}}};
+    for (std::size_t i = 0; i < states.size(); ++i) {
+        Object& dog = spawnDog(row, art::dog(palette::tan).carrying(Prop::Bag, palette::ink), "Dog");
+        dog.setPosition({(static_cast<float>(i) - 1) * 1.2f, 0, 0}).setEuler({0, -90, 0});
+        dog.get<Animator>().setBool(states[i].first, true);
+        step(30 + static_cast<int>(states[i].second * 60));
+    }
+    spawn(row, standingProp(Prop::Bag, palette::ink)).setPosition({1.9f, 0, 0.3f});
+    lookFrom({0, 0.9f, -4.5f}, {0.2f, 0.35f, 0}, 30);
+    const Image picture = drawn();
+    keep(picture, "dog.png");
+    EXPECT_GT(marked(picture, 0, 0, 960, 540, {0xb0, 0x8a, 0x5a}, 60), 3000) << "the tan coats are in view";
+    EXPECT_GT(marked(picture, 0, 0, 960, 540, {0x23, 0x26, 0x2b}, 40), 300) << "the black bags";
 }
 
 }  // namespace

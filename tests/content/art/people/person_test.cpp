@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "content/art/people/joint_path.h"
+#include "content/art/people/person_animation.h"
 #include "content/art/people/poses.h"
 #include "support/world_test.h"
 
@@ -127,6 +128,21 @@ TEST(Person, KeyPosesNameRealJointsAndCyclesCloseOnTheirStart) {
     EXPECT_LT(thigh(walk.keys[0], Joint::LeftUpperLeg), 0) << "the leading thigh swings forward";
 }
 
+TEST(Person, BagsTakeTheColourTheBriefingGivesAndStandOnTheGround) {
+    const Part black = personModel(man().holding(Prop::Bag, palette::ink));
+    const Part plain = personModel(woman().holdingLeft(Prop::Bag));
+    const Part* blackBag = black.find(joints::prop);
+    const Part* plainBag = plain.find(joints::leftProp);
+    ASSERT_TRUE(blackBag && plainBag);
+    EXPECT_EQ(blackBag->pieces[0].mesh, plainBag->pieces[0].mesh) << "one mesh for every colour";
+    EXPECT_EQ(blackBag->pieces[0].tint, palette::ink);
+    EXPECT_EQ(plainBag->pieces[0].tint, standardColor(Prop::Bag));
+    for (const Prop prop : {Prop::Bag, Prop::Briefcase}) {
+        const Part standing = standingProp(prop, palette::red);
+        EXPECT_NEAR(standing.position.y + standing.pieces[0].mesh->bounds.min.y, 0, 0.01f) << "on its base";
+    }
+}
+
 class SpawnedPerson : public WorldTest {};
 
 TEST_F(SpawnedPerson, BecomesObjectsFoundByJointPath) {
@@ -146,6 +162,24 @@ TEST_F(SpawnedPerson, BecomesObjectsFoundByJointPath) {
     }
     EXPECT_TRUE(person.descendantNamed(joints::prop));
     EXPECT_GT(person.descendantNamed("Head")->position().y, 1.4f);
+}
+
+TEST_F(SpawnedPerson, GunmenPointTheirRiflesWhereTheyAimOrDownAtTheReady) {
+    Object& stage = world.create("Characters");
+    const struct {
+        PoseName pose;
+        float least, most;  ///< of the barrel's upward slope
+    } cases[] = {
+        {PoseName::AimRifle, -0.15f, 0.15f}, {PoseName::RifleReady, -0.9f, -0.2f}, {PoseName::RifleRun, -0.9f, -0.2f}};
+    for (const auto& c : cases) {
+        Part model = personModel(man().holding(Prop::Rifle));
+        applyPose(model, Build::Man, c.pose, 0);
+        const Vec3 barrel = spawn(stage, model).descendantNamed(joints::prop)->forward();
+        SCOPED_TRACE(std::string(keyPose(c.pose).label));
+        EXPECT_GT(barrel.z, 0.5f) << "ahead of the body";
+        EXPECT_GT(barrel.y, c.least);
+        EXPECT_LT(barrel.y, c.most);
+    }
 }
 
 }  // namespace

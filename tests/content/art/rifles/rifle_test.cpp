@@ -51,7 +51,8 @@ TEST(Rifle, HandsHoldGripAndForeEnd) {
     ASSERT_NE(hands.find("RightHand"), nullptr);
     ASSERT_NE(hands.find("LeftHand"), nullptr);
     EXPECT_GT(hands.find("LeftHand")->position.z, 0.2f) << "the left hand reaches forward under the barrel";
-    EXPECT_LT(triangleCount(hands), 400);
+    // Drawn once and close to the eye, with fingers and cuffs; still a small share of a frame.
+    EXPECT_LT(triangleCount(hands), 800);
 }
 
 }  // namespace

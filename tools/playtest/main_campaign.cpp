@@ -1,0 +1,156 @@
+#include "playtest/main_campaign.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "core/mission/game_stat.h"
+#include "core/rifle/gun.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
+#include "platform/render/camera.h"
+#include "platform/storage/preferences.h"
+#include "platform/ui/graphics.h"
+#include "services/names/keys.h"
+#include "services/names/scenes.h"
+#include "services/names/tags.h"
+
+namespace vx::playtest {
+namespace {
+
+constexpr int missionCount = 37;
+constexpr int mostShots = 12;              ///< two magazines and more: a mission that needs more is not being won
+constexpr Seconds outcomeLimit = 40s;      ///< from the deciding shot: the bullet camera, then the panel's delay
+constexpr Seconds settleAfterShot = 1s;    ///< of real time, for the hit to be counted and the dead to fall
+constexpr Seconds defaultPatience = 240s;  ///< the longest countdown or escape of the campaign, with room to spare
+
+/// How a mission is lost on purpose.
+enum class LoseBy {
+    ShootingAnInnocent,  ///< the innocent named in the hint, or the nearest "floor1"
+    Waiting,             ///< the target escapes, the clock runs out or the gunmen win
+};
+
+/// What a mission needs beyond what its tags tell: whom to shoot first, and how it is lost.
+struct Hint {
+    int mission;
+    std::vector<std::string_view> order;  ///< names or tags to shoot in turn to win, each until none is left
+    LoseBy lose = LoseBy::ShootingAnInnocent;
+    std::string_view innocent;  ///< whom to shoot to lose; any innocent when empty
+    Seconds patience = defaultPatience;
+};
+
+/// Without a hint: the criminals first, since the target's shot decides the mission, then the target.
+const std::vector<std::string_view> usualOrder = {tags::criminalHead, tags::criminalBody, tags::targetHead,
+                                                  tags::targetBody};
+
+const std::vector<Hint>& hints() {
+    static const std::vector<Hint> table = {
+        // The double agent's contact is the innocent beside him.
+        {.mission = 1, .innocent = "Contact"},
+    };
+    return table;
+}
+
+Hint hintFor(int mission) {
+    const auto found = std::ranges::find(hints(), mission, &Hint::mission);
+    return found != hints().end() ? *found : Hint{.mission = mission};
+}
+
+bool shownPanel(Ref<Object> GameStat::*panel) {
+    return GameStat::_instance && (*GameStat::_instance).*panel && ((*GameStat::_instance).*panel)->activeInScene();
+}
+bool won() { return shownPanel(&GameStat::CompletePanel); }
+bool lost() { return shownPanel(&GameStat::FailPanel); }
+bool settled() { return won() || lost(); }
+
+std::string failReason() {
+    return GameStat::_instance && GameStat::_instance->FailReason ? GameStat::_instance->FailReason->text : "";
+}
+
+/// Whether anyone of this name or tag can still be shot.
+bool present(World& world, std::string_view nameOrTag) {
+    // Only one in plain sight: a person standing in front is not to be shot through.
+    const Object* eye = Gun::instance && Gun::instance->NormalCamera ? &Gun::instance->NormalCamera->object() : nullptr;
+    for (const Ref<Object>& object : world.allWithTag(nameOrTag)) {
+        const Ref<Collider> collider = object->find<Collider>();
+        if (!collider || !collider->live()) continue;
+        if (!eye) return true;
+        const Vec3 toward = collider->bounds().centre() - eye->position();
+        const std::optional<RayHit> hit =
+            world.service<Physics>().raycast(eye->position(), glm::normalize(toward), glm::length(toward) + 1);
+        if (hit && hit->collider == collider) return true;
+    }
+    for (const Ref<Object>& object : world.allNamed(nameOrTag)) {
+        if (!object->allInChildren<Collider>().empty()) return true;
+    }
+    return false;
+}
+
+/// Aims at the nearest of them and fires once, then lets the hit land.
+void shootAt(Playthrough& game, std::string_view nameOrTag) {
+    game.waitFor(
+        "the rifle to be ready", [&] { return game.rifleReady() || settled(); }, 30s);
+    if (settled()) return;
+    game.aim(std::string(nameOrTag));
+    game.fire();
+    game.wait(settleAfterShot.count());
+}
+
+std::string win(Playthrough& game, const Hint& hint) {
+    World& world = game.world();
+    const double since = world.time().realNow();
+    const std::vector<std::string_view>& order = hint.order.empty() ? usualOrder : hint.order;
+    int shots = 0;
+    while (!won()) {
+        if (lost()) game.fail(fmt::format("the fail panel opened: \"{}\"", failReason()));
+        const auto next = std::ranges::find_if(order, [&](std::string_view each) { return present(world, each); });
+        if (!Gun::Active || next == order.end()) {
+            // The deciding shot is on its way, or no one is left: the mission settles by itself.
+            game.waitFor("the complete panel", settled, outcomeLimit);
+            continue;
+        }
+        if (shots == mostShots) game.fail(fmt::format("{} shots, and the mission is not won", shots));
+        shootAt(game, *next);
+        ++shots;
+    }
+    return fmt::format("won in {:.1f} s with {} shot{}", world.time().realNow() - since, shots, shots == 1 ? "" : "s");
+}
+
+std::string lose(Playthrough& game, const Hint& hint) {
+    World& world = game.world();
+    const double since = world.time().realNow();
+    if (hint.lose == LoseBy::ShootingAnInnocent) {
+        const std::string_view innocent = hint.innocent.empty() ? tags::innocent : hint.innocent;
+        for (int shots = 0; !settled(); ++shots) {
+            if (shots == mostShots)
+                game.fail(fmt::format("{} shots at \"{}\" and the mission goes on", shots, innocent));
+            if (!present(world, innocent)) break;
+            shootAt(game, innocent);
+        }
+    }
+    game.waitFor("the fail panel", settled, hint.patience);
+    if (won()) game.fail("the complete panel opened, though the mission was to be lost");
+    return fmt::format("lost in {:.1f} s: \"{}\"", world.time().realNow() - since, failReason());
+}
+
+std::string playMission(Playthrough& game, int number, Goal goal) {
+    if (number < 1 || number > missionCount) {
+        game.fail(fmt::format("the main campaign has missions 1 to {}, not {}", missionCount, number));
+    }
+    // The mission grid would store these; the menu is skipped.
+    Preferences& save = game.world().service<Preferences>();
+    save.set(keys::levelNum, number - 1);
+    save.set(keys::levelNum1, number - 1);
+    game.startGame(std::string(scenes::city));
+    game.begin();
+    const Hint hint = hintFor(number);
+    return goal == Goal::Win ? win(game, hint) : lose(game, hint);
+}
+
+}  // namespace
+
+CampaignForm mainCampaignForm() { return {"main", missionCount, &playMission}; }
+
+}  // namespace vx::playtest
