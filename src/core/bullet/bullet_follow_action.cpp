@@ -153,7 +153,8 @@ void bullet_follow_action::hide(bool finalKill) {
     body.child(0).get<MeshRenderer>().setEnabled(false);
     object().child(1).setActive(false);
     if (finalKill) {
-        body.child(1).get<MeshRenderer>().setEnabled(false);
+        // The kill's film keeps the bullet's own effects running, unseen; only a drawn part has anything to hide.
+        if (const Ref<MeshRenderer> mesh = body.child(1).find<MeshRenderer>()) mesh->setEnabled(false);
     } else {
         body.child(1).setActive(false);
     }
