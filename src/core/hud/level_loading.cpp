@@ -93,7 +93,7 @@ void level_loading::startReload() {
         zoom.GunView->get<Camera>().setEnabled(true);
         zoom.Gun->get<Gun>().Zooming = false;
     }
-    ZoomSlider->get<Slider>().interactable = false;
+    ZoomSlider->get<Control>().interactable = false;
     const int rifle = storedIndex(preferences, keys::gun, mainRifleCount);
     reloadingModel_ = world().findWithTag(rifle == 2 ? tags::gunUsed : tags::gunUsed2);
     Animation& clips = reloadingModel_->get<Animation>();
@@ -129,7 +129,7 @@ void level_loading::wait_for_bullets() {
             MyScope->setActive(true);
             FireButton->setActive(true);
         }
-        ZoomSlider->get<Slider>().interactable = true;
+        ZoomSlider->get<Control>().interactable = true;
         if (reloadingModel_) reloadingModel_->get<Animation>().stop("Reload");
         ReloadSound->setActive(false);
     });
