@@ -247,10 +247,7 @@ void Gun::MyFun() {
                 runParameter(1, "Run");
                 break;
             case 6: switchPaths(world(), -1, false); break;
-            case 10:
-                world().find(objects::pathsRun)->setActive(false);
-                switchPaths(world(), -1, false);
-                break;
+            case 10: switchPaths(world(), -1, false); break;
             case 24: animators(true); break;
             case 27: break;
             case 4:
