@@ -18,6 +18,7 @@
 #include "platform/input/input.h"
 #include "platform/kits/first_person/damage_manager.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/render/display.h"
 #include "platform/render/graphics_device.h"
@@ -139,22 +140,39 @@ protected:
         if (const Ref<Collider> collider = part->find<Collider>()) return collider->bounds().centre();
         return part->position();
     }
-    /// Turns the player onto `point`, as a rotation given from outside, which the look controller takes over.
-    void lookAt(Vec3 point) {
-        Object& eye = Gun::instance->NormalCamera->object();
-        Object& player = *world.findWithTag(tags::player);
-        player.setRotation(lookRotation(point - eye.position()));
-        eye.setLocalEuler({});
+    Object& eye() { return Gun::instance->NormalCamera->object(); }
+    /// Yaw and pitch in degrees, as the look controller keeps them, of a direction.
+    static Vec2 anglesOf(Vec3 direction) {
+        return {glm::degrees(std::atan2(direction.x, direction.z)),
+                -glm::degrees(std::atan2(direction.y, glm::length(Vec2{direction.x, direction.z})))};
     }
-    /// Turns onto the mark where it will be when the round leaves, two frames on, leading one that runs.
-    void aimAt(const Shot& shot) {
+    /// Turns the player to this yaw and pitch, as a rotation given from outside, which the look controller takes over.
+    void turnTo(Vec2 angles) {
+        world.findWithTag(tags::player)->setEuler({0, angles.x, 0});
+        eye().setLocalEuler({angles.y, 0, 0});
+        turned_ = angles;
+    }
+    /// One frame of following the mark with the crosshair, as a finger on the look area does: it steps, sees where
+    /// the mark has gone and how far the sway and the kick carried the view from where it was put, and turns onto
+    /// where the mark will be in the next frame, less that drift.
+    /// False once the mark has gone from the scene: a person hit is taken away.
+    bool track(const Shot& shot, bool fresh) {
         const std::optional<Vec3> before = markOf(shot);
-        ASSERT_TRUE(before) << shot.name << " is not in the scene";
         step();
         const std::optional<Vec3> now = markOf(shot);
-        ASSERT_TRUE(now) << shot.name << " left the scene";
-        lookAt(*now + (*now - *before) * 2.0f);
+        if (!before || !now) return false;
+        Vec2 drift{};
+        if (!fresh) {
+            drift = anglesOf(eye().forward()) - turned_;
+            drift.x = wrapAngle(drift.x);
+        }
+        turnTo(anglesOf(*now + (*now - *before) - eye().position()) - drift);
+        return true;
     }
+    void aimAt(const Shot& shot) {
+        for (int frame = 0; frame < 4; ++frame) ASSERT_TRUE(track(shot, frame == 0)) << shot.name << " left the scene";
+    }
+    Vec2 turned_{};  ///< the yaw and pitch last given to the player
 
     /// The player's whole road to one round: the rifle ready, the scope in, the breath held until the sway dies, the
     /// mark found again, and the fire button.
@@ -175,13 +193,16 @@ protected:
         const auto stealth = world.service<Ui>().findControl("Stealth Button");
         ASSERT_TRUE(stealth);
         world.service<Input>().fingerDown(2, stealth->rect.centre());
-        wait(0.8s);
+        // The held breath slows the clock to half, so the sway takes a second of real time to die.
+        wait(1.2s);
         aimAt(shot);
         if (last) picture(fmt::format("mission{}-scope.png", number_));
+        sighted_ += fmt::format(" {}:{}", shot.name, crosshairOn());
         const auto trigger = world.service<Ui>().findControl("Fire Button");
         ASSERT_TRUE(trigger);
         world.service<Input>().fingerDown(1, trigger->rect.centre());
-        step(3);
+        for (int frame = 0; frame < 3 && track(shot, false); ++frame) {
+        }
         world.service<Input>().fingerUp(1, trigger->rect.centre());
         world.service<Input>().fingerUp(2, stealth->rect.centre());
         step(2);
@@ -200,6 +221,16 @@ protected:
             picture(fmt::format("mission{}-bullet.png", number_));
         }
     }
+
+    /// What the crosshair lies on, for the messages of a round that missed.
+    std::string crosshairOn() {
+        const Object& eye = Gun::instance->NormalCamera->object();
+        const auto seen = world.service<Physics>().raycast(eye.position(), eye.forward(), 1000);
+        if (!seen || !seen->object) return "the sky";
+        const Object* person = seen->object->parent();
+        return fmt::format("{} of {} at {:.0f} m", seen->object->name(), person ? person->name() : "", seen->distance);
+    }
+    std::string sighted_;  ///< what each round was aimed at
 
     static bool shown(const Ref<Object>& panel) { return panel && panel->activeInScene(); }
     std::string reason() const { return GameStat::_instance->FailReason->text; }
@@ -228,7 +259,8 @@ TEST_P(Wins, ThroughTheRifleToTheCompletePanelWithItsCoins) {
     fireAll(win.shots);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(until([] { return shown(GameStat::_instance->CompletePanel); }, 40s))
-        << "not won; outcome " << Gun::Var1 << (shown(GameStat::_instance->FailPanel) ? ", failed: " + reason() : "");
+        << "not won; outcome " << Gun::Var1 << ", aimed at" << sighted_
+        << (shown(GameStat::_instance->FailPanel) ? ", failed: " + reason() : "");
     wait(2s);
     EXPECT_FALSE(shown(GameStat::_instance->FailPanel)) << reason();
     EXPECT_EQ(world.time().scale, 1.0f);
@@ -281,9 +313,9 @@ TEST_P(Losses, ToTheFailPanelWithItsReason) {
         step(30);
     }
     ASSERT_TRUE(until([] { return shown(GameStat::_instance->FailPanel); }, 90s))
-        << "still running; outcome " << Gun::Var1;
+        << "still running; outcome " << Gun::Var1 << ", aimed at" << sighted_;
     wait(1s);
-    EXPECT_EQ(reason(), loss.reason);
+    EXPECT_EQ(reason(), loss.reason) << "aimed at" << sighted_;
     EXPECT_FALSE(shown(GameStat::_instance->CompletePanel));
     EXPECT_EQ(world.service<Preferences>().getInt(keys::levelComplete), loss.number - 1);
     EXPECT_EQ(coins(), 300 + 200 * Gun::HeadshotCounter);
@@ -309,7 +341,7 @@ const Loss losses[] = {
     {16, {{"Shop Girl"}}, innocent},
     {17, {{"Onlooker"}}, innocent},
     {18, {{"Agent Brask"}}, innocent},
-    {19, {{"Reporter"}}, innocent},
+    {19, {{"Passer-by"}}, innocent},
 };
 
 INSTANTIATE_TEST_SUITE_P(Missions, Losses, testing::ValuesIn(losses),
