@@ -141,6 +141,21 @@ protected:
         return part->position();
     }
     Object& eye() { return Gun::instance->NormalCamera->object(); }
+    /// The mark is in the scene and nothing stands between it and the eye, as a player waits for a clear shot.
+    bool inSight(const Shot& shot) {
+        const std::optional<Vec3> mark = markOf(shot);
+        if (!mark) return false;
+        const Vec3 direction = glm::normalize(*mark - eye().position());
+        auto seen = world.service<Physics>().raycast(eye().position(), direction, 2000);
+        // The limit of a short muzzle's range is a wall for the round only: the eye sees through it.
+        if (seen && seen->object && seen->object->name() == "Range Limit")
+            seen = world.service<Physics>().raycast(seen->point + direction * 0.05f, direction, 2000);
+        const Ref<Object> found = world.find(shot.name);
+        for (const Object* part = seen ? seen->object.get() : nullptr; part; part = part->parent()) {
+            if (part == found.get()) return true;
+        }
+        return false;
+    }
     /// Yaw and pitch in degrees, as the look controller keeps them, of a direction.
     static Vec2 anglesOf(Vec3 direction) {
         return {glm::degrees(std::atan2(direction.x, direction.z)),
@@ -177,7 +192,7 @@ protected:
     /// The player's whole road to one round: the rifle ready, the scope in, the breath held until the sway dies, the
     /// mark found again, and the fire button.
     void fire(const Shot& shot, bool last) {
-        ASSERT_TRUE(until([&] { return markOf(shot).has_value(); }, 30s)) << shot.name << " never showed";
+        ASSERT_TRUE(until([&] { return inSight(shot); }, 30s)) << shot.name << " never came into sight";
         ASSERT_TRUE(until(
             [] {
                 return Gun::Active && Gun::instance->gunState == GunState::Ready && FPSInputController::instance &&
@@ -341,7 +356,7 @@ const Loss losses[] = {
     {16, {{"Shop Girl"}}, innocent},
     {17, {{"Onlooker"}}, innocent},
     {18, {{"Agent Brask"}}, innocent},
-    {19, {{"Passer-by"}}, innocent},
+    {19, {{"Cameraman"}}, innocent},
 };
 
 INSTANTIATE_TEST_SUITE_P(Missions, Losses, testing::ValuesIn(losses),
