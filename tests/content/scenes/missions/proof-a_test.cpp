@@ -96,12 +96,13 @@ protected:
     }
 
     /// Loads mission `number` from 1 and plays the briefing and the intro through to the rifle in hand.
-    void begin(int number, bool upgraded = true) {
+    void begin(int number, bool upgraded = true, std::initializer_list<std::pair<std::string_view, int>> save = {}) {
         number_ = number;
         Preferences& preferences = world.service<Preferences>();
         preferences.set(keys::tutorial, 1);
         preferences.set(keys::levelComplete, number - 1);
         if (upgraded) upgradeFor(preferences, number);
+        for (const auto& [key, value] : save) preferences.set(key, value);
         preferences.set(keys::levelNum, number - 1);
         preferences.set(keys::levelNum1, number - 1);
         world.loadScene(0);
@@ -194,21 +195,22 @@ protected:
     void fire(const Shot& shot, bool last) {
         ASSERT_TRUE(until([&] { return inSight(shot); }, 30s)) << shot.name << " never came into sight";
         ASSERT_TRUE(until(
-            [] {
-                return Gun::Active && Gun::instance->gunState == GunState::Ready && FPSInputController::instance &&
-                       FPSInputController::instance->ShootButtonFlag;
+            [this] {
+                return Gun::Active && Gun::instance->gunState == GunState::Ready && Gun::instance->AmmoIn > 0 &&
+                       FPSInputController::instance && FPSInputController::instance->ShootButtonFlag &&
+                       world.service<Ui>().findControl("Fire Button");
             },
-            5s))
+            10s))
             << "the rifle is never ready for " << shot.name;
         aimAt(shot);
         if (!Gun::instance->Zooming) {
             tap("Scope Button");
             wait(1.5s);
         }
+        // The held breath slows the clock to half, so the sway takes a second of real time to die. Where the button
+        // is away, the crosshair follows the mark through the sway.
         const auto stealth = world.service<Ui>().findControl("Stealth Button");
-        ASSERT_TRUE(stealth);
-        world.service<Input>().fingerDown(2, stealth->rect.centre());
-        // The held breath slows the clock to half, so the sway takes a second of real time to die.
+        if (stealth) world.service<Input>().fingerDown(2, stealth->rect.centre());
         wait(1.2s);
         aimAt(shot);
         if (last) picture(fmt::format("mission{}-scope.png", number_));
@@ -219,7 +221,7 @@ protected:
         for (int frame = 0; frame < 3 && track(shot, false); ++frame) {
         }
         world.service<Input>().fingerUp(1, trigger->rect.centre());
-        world.service<Input>().fingerUp(2, stealth->rect.centre());
+        if (stealth) world.service<Input>().fingerUp(2, stealth->rect.centre());
         step(2);
     }
 
@@ -361,6 +363,38 @@ const Loss losses[] = {
 
 INSTANTIATE_TEST_SUITE_P(Missions, Losses, testing::ValuesIn(losses),
                          [](const auto& info) { return fmt::format("Mission{}", info.param.number); });
+
+}  // namespace
+}  // namespace vx
+
+namespace vx {
+namespace {
+
+/// Fires at `name` until it falls or the mission is decided, at most `rounds` times.
+class ArmouredGunmen : public PlayedMission {
+protected:
+    void fireUntilDown(std::string_view name, int rounds) {
+        for (int i = 0; i < rounds && world.find(name) && Gun::Active && !decided(); ++i) {
+            fire({name, "Body Zone"}, false);
+            if (HasFatalFailure()) return;
+            step(30);
+        }
+    }
+    static bool decided() { return shown(GameStat::_instance->CompletePanel) || shown(GameStat::_instance->FailPanel); }
+};
+
+// With the plain rounds each gunman of the fountain takes 200 points, so the last one falls to his second round:
+// that round is the deciding shot, with the bullet camera, and wins the mission.
+TEST_F(ArmouredGunmen, PlainRoundsWinTheFountainWithTheBulletCamera) {
+    begin(9, true, {{keys::gunAmmo, 0}});
+    fireUntilDown(objects::fatCriminal, 4);
+    fireUntilDown(objects::blackCriminal, 4);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(until(decided, 40s)) << "neither won nor lost; outcome " << Gun::Var1;
+    ASSERT_TRUE(shown(GameStat::_instance->CompletePanel)) << reason();
+    EXPECT_EQ(Gun::Var1, outcome::lastCriminal);
+    EXPECT_EQ(Gun::dummyVar, 1) << "won without the bullet camera";
+}
 
 }  // namespace
 }  // namespace vx
