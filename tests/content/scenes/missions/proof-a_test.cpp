@@ -398,3 +398,23 @@ TEST_F(ArmouredGunmen, PlainRoundsWinTheFountainWithTheBulletCamera) {
 
 }  // namespace
 }  // namespace vx
+
+namespace vx {
+namespace {
+
+// The thug's fall sets the old man running from his bench; the deciding shot must not leave him running on the spot.
+TEST_F(PlayedMission, TheOldManFleesOnceHisAttackerFalls) {
+    begin(10);
+    fireAll({{objects::oldMansAttacker}});
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(until([] { return Gun::dummyVar == 1; }, 2s));
+    const Ref<Object> oldMan = world.find(objects::oldMan);
+    ASSERT_TRUE(oldMan);
+    const Vec3 bench = oldMan->position();
+    ASSERT_TRUE(until([] { return shown(GameStat::_instance->CompletePanel); }, 40s));
+    ASSERT_TRUE(oldMan) << "taken away with the mission before he could run";
+    EXPECT_GT(glm::length(oldMan->position() - bench), 3) << "he runs on the spot";
+}
+
+}  // namespace
+}  // namespace vx
