@@ -47,6 +47,8 @@ constexpr float breathEnough = 0.5f;     ///< of a held breath's meter, to finis
 constexpr int aimTries = 3;              ///< looks down the ray before the aim is given up
 constexpr float shotRange = 1800;        ///< as far as the rifle's ray reaches
 constexpr float roughShare = 3;          ///< of the collider's radius: close enough to hold the breath for the rest
+constexpr float roughField = 0.05f;      ///< of the screen's height: near enough to find the mark again at full zoom
+constexpr float roughSway = 0.3f;        ///< of the screen's height: the breath's sway at the best scope's full zoom
 
 /// The objects that `aim` looks for: those with this tag, or where none has it, those of this name. The tag comes
 /// first because a tag such as "Head" is also the name of every person's head bone.
@@ -401,6 +403,7 @@ bool Playthrough::dragOnto(const std::string& nameOrTag, float share, int drags)
             before = now;
         }
     };
+    double dragTook = 0;  // real seconds from one drag's start until the view stood again
     for (int attempt = 0; attempt <= drags; ++attempt) {
         const Seen seen = sight(nameOrTag);
         const Vec3 before = seen.at;
@@ -408,12 +411,19 @@ bool Playthrough::dragOnto(const std::string& nameOrTag, float share, int drags)
         if (before.z > 0 && glm::length(error) <= std::max(aimTolerance * height, share * seen.radius)) return true;
         if (attempt == drags) break;
 
+        // A walker goes on walking while the finger drags: the drag is for where it will be once the view stands,
+        // as long after as the last drag took.
+        const Vec3 after = before.z > 0 && dragTook > 0
+                               ? aimCamera()->worldToScreen(seen.ahead + velocity_ * static_cast<float>(dragTook))
+                               : before;
+        const Vec2 toward = after.z > 0 ? crosshair - Vec2(after) : error;
+        const double dragStart = world_.time().realNow();
         Vec2 drag;
         for (int axis = 0; axis < 2; ++axis) {
             if (before.z <= 0) {
                 drag[axis] = axis == 0 ? area->rect.size.x * 0.4f : 0;  // behind: turn round
             } else if (gain_[axis] != 0) {
-                drag[axis] = error[axis] / gain_[axis];
+                drag[axis] = toward[axis] / gain_[axis];
             } else {
                 drag[axis] = std::abs(error[axis]) > 0.5f ? std::copysign(trialDrag, error[axis]) : 0;
             }
@@ -423,11 +433,13 @@ bool Playthrough::dragOnto(const std::string& nameOrTag, float share, int drags)
         hand_.drag(area->rect.centre() - drag * 0.5f, area->rect.centre() + drag * 0.5f);
         waitForHand("the drag onto the target");
         settle();
+        dragTook = world_.time().realNow() - dragStart;
 
-        const Vec3 after = sight(nameOrTag).at;
-        if (before.z <= 0 || after.z <= 0) continue;
+        // What the drag did is what the view did: the walker's own way is taken out.
+        const Vec3 landed = sight(nameOrTag).at;
+        if (before.z <= 0 || landed.z <= 0 || after.z <= 0) continue;
         for (int axis = 0; axis < 2; ++axis) {
-            const float moved = after[axis] - before[axis];
+            const float moved = landed[axis] - after[axis];
             // A short drag is lost in the breath's sway; and a view turns one way for one way of dragging.
             const float learnt = moved / drag[axis];
             if (std::abs(drag[axis]) >= 8 && std::abs(moved) > 0.01f &&
@@ -460,24 +472,35 @@ void Playthrough::aim(const std::string& nameOrTag) {
         waitFor(
             "the scope to come in", [] { return Gun::instance && Gun::instance->Zooming; }, 5s);
     }
-    // All the way in: the farthest target is then large enough to settle on.
+    // The scope eases in: the drags are learnt at the zoom they will be used at.
+    const auto settleZoom = [this] {
+        Camera& camera = *aimCamera();
+        float fieldBefore = camera.fieldOfView;
+        for (int still = 0, frame = 0; still < 10 && frame < 180; ++frame) {
+            step(1);
+            still = std::abs(camera.fieldOfView - fieldBefore) < 0.01f ? still + 1 : 0;
+            fieldBefore = camera.fieldOfView;
+        }
+        if (std::abs(camera.fieldOfView - gainField_) > 0.05f) gain_ = Vec2{0};
+        gainField_ = camera.fieldOfView;
+    };
+    // All the way in: the farthest target is then large enough to settle on. A better scope's full zoom is so narrow
+    // that a mark beside the view would take more drags than a finger gives, so a player finds it first at the
+    // scope's opening zoom.
     if (Gun::instance && Gun::instance->Zooming && MyZoomScript::instance && MyZoomScript::instance->ZoomScrollRect &&
         MyZoomScript::instance->ZoomScrollRect->value() < 1 &&
         world_.service<Ui>().findControl(MyZoomScript::instance->ZoomScrollRect->object().name())) {
+        settleZoom();
+        const Seen seen = sight(nameOrTag);
+        const float height = world_.service<Display>().size().y;
+        if (seen.at.z <= 0 || glm::length(aimCamera()->pixelRect().centre() - Vec2(seen.at)) > roughField * height) {
+            dragOnto(nameOrTag, roughShare, aimDrags);
+        }
         slideZoomBar(1);
     }
     lookArea();
-
-    // The scope eases in: the drags are learnt at the zoom they will be used at.
+    settleZoom();
     Camera& camera = *aimCamera();
-    float fieldBefore = camera.fieldOfView;
-    for (int still = 0, frame = 0; still < 10 && frame < 180; ++frame) {
-        step(1);
-        still = std::abs(camera.fieldOfView - fieldBefore) < 0.01f ? still + 1 : 0;
-        fieldBefore = camera.fieldOfView;
-    }
-    if (std::abs(camera.fieldOfView - gainField_) > 0.05f) gain_ = Vec2{0};
-    gainField_ = camera.fieldOfView;
 
     const auto missed = [&] {
         const Vec2 crosshair = camera.pixelRect().centre();
@@ -492,7 +515,9 @@ void Playthrough::aim(const std::string& nameOrTag) {
         return;
     }
     // Near enough first, then the breath held and the sway let die, then the last pixels and a look down the ray.
-    if (!slowedByBreath() && !dragOnto(nameOrTag, roughShare, aimDrags)) missed();
+    // At a strong scope's full zoom the sway outruns any drag: near enough then means within the sway's reach.
+    const float swayShare = roughSway * world_.service<Display>().size().y / std::max(sight(nameOrTag).radius, 1.0f);
+    if (!slowedByBreath() && !dragOnto(nameOrTag, std::max(roughShare, swayShare), aimDrags)) missed();
     for (int tries = 0; tries < aimTries; ++tries) {
         if (!slowedByBreath()) holdBreath();
         if (!dragOnto(nameOrTag, aimShare, aimDrags)) missed();
