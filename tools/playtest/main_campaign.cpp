@@ -165,6 +165,12 @@ std::string playMission(Playthrough& game, int number, Goal goal) {
     upgradeFor(save, number);
     game.startGame(std::string(scenes::city));
     game.begin();
+    // The briefing of a mission after the tutorial opens a moment into the street: what begin saw first may have come
+    // before it.
+    for (int look = 0; look < 2; ++look) {
+        game.wait(1.5);
+        game.begin();
+    }
     const Hint hint = hintFor(number);
     return goal == Goal::Win ? win(game, hint) : lose(game, hint);
 }

@@ -440,11 +440,15 @@ bool Playthrough::dragOnto(const std::string& nameOrTag, float share, int drags)
         if (before.z <= 0 || landed.z <= 0 || after.z <= 0) continue;
         for (int axis = 0; axis < 2; ++axis) {
             const float moved = landed[axis] - after[axis];
-            // A short drag is lost in the breath's sway; and a view turns one way for one way of dragging.
+            // A short drag is lost in the breath's sway; and a view turns one way for one way of dragging, so a
+            // turn the other way is a walker's misjudged step, unless it is larger than what was learnt, which
+            // then was the misjudged one.
             const float learnt = moved / drag[axis];
-            if (std::abs(drag[axis]) >= 8 && std::abs(moved) > 0.01f &&
-                (gain_[axis] == 0 || learnt * gain_[axis] > 0)) {
-                gain_[axis] = gain_[axis] == 0 ? learnt : glm::mix(gain_[axis], learnt, 0.5f);
+            if (std::abs(drag[axis]) < 8 || std::abs(moved) < 3) continue;
+            if (gain_[axis] == 0 || (learnt * gain_[axis] < 0 && std::abs(learnt) > std::abs(gain_[axis]))) {
+                gain_[axis] = learnt;
+            } else if (learnt * gain_[axis] > 0) {
+                gain_[axis] = glm::mix(gain_[axis], learnt, 0.5f);
             }
         }
     }
@@ -481,22 +485,32 @@ void Playthrough::aim(const std::string& nameOrTag) {
             still = std::abs(camera.fieldOfView - fieldBefore) < 0.01f ? still + 1 : 0;
             fieldBefore = camera.fieldOfView;
         }
-        if (std::abs(camera.fieldOfView - gainField_) > 0.05f) gain_ = Vec2{0};
-        gainField_ = camera.fieldOfView;
+        // The scope's turn follows its zoom, so that a drag moves the picture as far at any zoom; the bare eye's
+        // does not.
+        const bool scoped = Gun::instance && Gun::instance->Zooming;
+        if (scoped != gainScoped_) gain_ = Vec2{0};
+        gainScoped_ = scoped;
     };
     // All the way in: the farthest target is then large enough to settle on. A better scope's full zoom is so narrow
     // that a mark beside the view would take more drags than a finger gives, so a player finds it first at the
-    // scope's opening zoom.
-    if (Gun::instance && Gun::instance->Zooming && MyZoomScript::instance && MyZoomScript::instance->ZoomScrollRect &&
-        MyZoomScript::instance->ZoomScrollRect->value() < 1 &&
-        world_.service<Ui>().findControl(MyZoomScript::instance->ZoomScrollRect->object().name())) {
+    // scope's opening zoom, backing out to it if need be.
+    const Ref<Scrollbar> bar = MyZoomScript::instance ? MyZoomScript::instance->ZoomScrollRect : Ref<Scrollbar>();
+    if (Gun::instance && Gun::instance->Zooming && bar && world_.service<Ui>().findControl(bar->object().name())) {
         settleZoom();
-        const Seen seen = sight(nameOrTag);
-        const float height = world_.service<Display>().size().y;
-        if (seen.at.z <= 0 || glm::length(aimCamera()->pixelRect().centre() - Vec2(seen.at)) > roughField * height) {
+        const auto far = [&] {
+            const Seen seen = sight(nameOrTag);
+            const float height = world_.service<Display>().size().y;
+            return seen.at.z <= 0 ||
+                   glm::length(aimCamera()->pixelRect().centre() - Vec2(seen.at)) > roughField * height;
+        };
+        if (far()) {
+            if (bar->value() > 0) {
+                slideZoomBar(0);
+                settleZoom();
+            }
             dragOnto(nameOrTag, roughShare, aimDrags);
         }
-        slideZoomBar(1);
+        if (bar->value() < 1) slideZoomBar(1);
     }
     lookArea();
     settleZoom();
