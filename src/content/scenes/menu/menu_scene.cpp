@@ -93,6 +93,9 @@ Button& iconButton(Object& parent, std::string_view name, Icon icon, Vec2 anchor
     return pressed;
 }
 
+/// Turns a picture to face the other way, as the play icon does for a pointer to the left.
+void mirrored(Object& picture) { picture.get<ImageView>().uv = {{1, 0}, {-1, 1}}; }
+
 /// A dialog: a dimmed screen that blocks what lies under it, with a panel in the middle. Returns the panel; the
 /// dialog's own object is the panel's parent.
 Object& dialog(Object& canvas, std::string_view name, std::string_view title, Vec2 size) {
@@ -384,9 +387,8 @@ void buildMenuScene(World& world) {
         c.MaxZoom = statDisplay(stats.object(), "Max Zoom", "MAX ZOOM", 178);
         c.Stability = statDisplay(stats.object(), "Stability", "STABILITY", 232);
         // The arrows flank the showroom, clear of the stats on the left.
-        iconButton(guns, "Left", Icon::Play, {0, 0.5f}, {396, 0}, c, &GunSelection::Left)
-            .object()
-            .setLocalScale({-1, 1, 1});
+        Button& left = iconButton(guns, "Left", Icon::Play, {0, 0.5f}, {396, 0}, c, &GunSelection::Left);
+        mirrored(*left.object().descendantNamed("Icon"));
         iconButton(guns, "Right", Icon::Play, {1, 0.5f}, {-24, 0}, c, &GunSelection::Right);
         c.EquipButton =
             button(guns, "EQUIP", "EQUIP", {1, 1}, {-24, -24}, {250, 76}, Look::Main, c, &GunSelection::Equip).object();
@@ -761,12 +763,13 @@ void buildMenuScene(World& world) {
         menu.TutorialBg = at(main, "Tutorial BG", {0, 0}, {0, 0}, {1, 1}).object();
         menu.TutorialBg_Levels = at(levels, "Tutorial BG Levels", {0, 0}, {0, 0}, {1, 1}).object();
         menu.Arrowtutorial = picture(main, "Play Arrow", Icon::Play, {0, 0}, {376, 418}, 48, theme::amber).object();
-        menu.Arrowtutorial->setLocalScale({-1, 1, 1});
+        mirrored(*menu.Arrowtutorial);
         menu.Arrowanim = at(main, "Arrow Anim", {0, 0}, {0, 0}, {1, 1}).object();
         menu.Ltopbar = at(topBar, "Top Hint", {0, 0}, {0, 0}, {1, 1}).object();
         menu.Ltopbar1 = at(topBar, "Top Hint 2", {0, 0}, {0, 0}, {1, 1}).object();
-        menu.Guntutorial = words(guns, "Gun Tutorial", "Tap EQUIP to take the rifle", {1, 1}, {-24, -220}, {330, 30},
-                                 22, Align::Right, Face::CondensedBold)
+        // On the EQUIP button itself, so that it goes with the button when a rifle for sale is shown.
+        menu.Guntutorial = words(*carousel->EquipButton, "Gun Tutorial", "Tap EQUIP to take the rifle", {1, 0},
+                                 {0, -150}, {330, 30}, 22, Align::Right, Face::CondensedBold)
                                .object();
         menu.Guntutorial->get<Text>().color = theme::amber;
         menu.gunupgradebtn = carousel->UpgradeButton;
@@ -825,7 +828,8 @@ void buildMenuScene(World& world) {
                 at(box.object(), fmt::format("Days {}", column * 2 + 1), {0, 0}, {30 + column * 190.0f, 88}, {176, 456})
                     .object());
         }
-        panel.dailyRewardsGroup = at(box.object(), "Big Days", {1, 0}, {-30, 88}, {300, 456}).object();
+        // The seventh day stands beside the three columns, below the home button.
+        panel.dailyRewardsGroup = at(box.object(), "Big Days", {1, 0}, {-30, 88}, {290, 456}).object();
         const auto tile = [](Vec2 size, float textSize) {
             return [size, textSize](Object& tileRoot) {
                 RectTransform& rect = tileRoot.add<RectTransform>();
@@ -844,7 +848,7 @@ void buildMenuScene(World& world) {
             };
         };
         panel.dailyRewardPrefab = {"Day Tile", tile({176, 218}, 24)};
-        panel.dailyRewardPrefabLarge = {"Big Day Tile", tile({300, 456}, 32)};
+        panel.dailyRewardPrefabLarge = {"Big Day Tile", tile({290, 456}, 32)};
         panel.textTimeDue = words(box.object(), "Time Due", "", {0.5f, 1}, {0, -104}, {800, 34}, 24, Align::Centre,
                                   Face::CondensedBold);
         panel.buttonClaim = button(box.object(), "CLAIM", "CLAIM", {0.5f, 1}, {0, -18}, {300, 78}, Look::Main, panel,
