@@ -801,6 +801,27 @@ void buildMenuScene(World& world) {
         grid.LoadingPanel = loading;
     }
 
+    // Escape's ways out, the topmost first: dialogs over dialogs, then dialogs, then the screens' back buttons.
+    {
+        const auto leave = [](const Ref<Object>& shown, std::string_view button, Ref<Object> within = {}) {
+            return MainMenu::WayOut{shown, (within ? within : shown)->descendantNamed(button)->find<Button>()};
+        };
+        menu.WaysOut = {leave(menu.QuitPanel, "STAY"),
+                        leave(menu.SettingPanel, "CLOSE"),
+                        leave(menu.MorePanel, "NOT NOW"),
+                        leave(menu.AdsNotAvailablePanel, "OK"),
+                        leave(menu.RewardPanel, "COLLECT"),
+                        leave(carousel->BuyConfirmPanel, "NO"),
+                        leave(carousel->SorryPanel, "OK"),
+                        leave(shop.ConfirmPanel, "CANCEL"),
+                        leave(shop.SorryPanel, "OK"),
+                        leave(grid.RecommendationPanel, "LATER"),
+                        leave(grid.RecommendationPanel, "UPGRADE NOW"),
+                        leave(menu.GunUpgradation, "Back"),
+                        leave(menu.LevelSelection, "Back"),
+                        leave(menu.GunSelection1, "Back", menu.Top_Bar)};
+    }
+
     // The daily reward, on a canvas of its own
     {
         Object& daily = world.create("Daily Reward");
@@ -870,6 +891,8 @@ void buildMenuScene(World& world) {
         got.setActive(false);
         panel.panelReward = got;
         panel.panelDebug = at(box.object(), "Debug", {0, 0}, {0, 0}, {1, 1}).object();
+        menu.WaysOut.insert(menu.WaysOut.begin(),
+                            {{panel.panelReward, panel.buttonCloseReward}, {panel.canvas, panel.buttonCloseWindow}});
     }
 }
 
