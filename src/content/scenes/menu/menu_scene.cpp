@@ -461,9 +461,9 @@ void buildMenuScene(World& world) {
                &UpgradationOfGuns::MagazineOpen);
         button(kinds.object(), "AMMO", "AMMO", {0.5f, 0}, {0, 304}, {190, 70}, Look::Secondary, shop,
                &UpgradationOfGuns::AmmoOpen);
-        iconButton(upgrade, "Previous", Icon::Play, {0.5f, 1}, {-200, -140}, shop, &UpgradationOfGuns::Left)
-            .object()
-            .setLocalScale({-1, 1, 1});
+        Button& previous =
+            iconButton(upgrade, "Previous", Icon::Play, {0.5f, 1}, {-200, -140}, shop, &UpgradationOfGuns::Left);
+        mirrored(*previous.object().descendantNamed("Icon"));
         iconButton(upgrade, "Next", Icon::Play, {0.5f, 1}, {200, -140}, shop, &UpgradationOfGuns::Right);
         RectTransform& priceTag = at(upgrade, "Price Tag", {0.5f, 1}, {0, -150}, {240, 60});
         priceTag.object().add<ImageView>().color = rgb(0x000000, 0.55f);
