@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "app/game.h"
+#include "core/hud/level_loading.h"
 #include "core/intro/mission_intro.h"
 #include "core/intro/tutorial_gate.h"
 #include "core/rifle/fps_input_controller.h"
@@ -47,6 +48,7 @@ constexpr float breathEnough = 0.5f;     ///< of a held breath's meter, to finis
 constexpr int aimTries = 3;              ///< looks down the ray before the aim is given up
 constexpr float shotRange = 1800;        ///< as far as the rifle's ray reaches
 constexpr float roughShare = 3;          ///< of the collider's radius: close enough to hold the breath for the rest
+constexpr float roughReach = 0.06f;      ///< of the screen's height: the free sway is wider than a far head
 
 /// The objects that `aim` looks for: those with this tag, or where none has it, those of this name. The tag comes
 /// first because a tag such as "Head" is also the name of every person's head bone.
@@ -81,6 +83,15 @@ bool isMarked(World& world, const Collider& collider, std::string_view nameOrTag
         }
     }
     return false;
+}
+
+/// The stealth meter that a held breath drains: the HUD's own, which a scene without the first mission's lessons
+/// has too.
+Ref<ImageView> breathMeter(World& world) {
+    for (const Ref<Stealth_recovery>& recovery : world.all<Stealth_recovery>()) {
+        if (recovery->stealth) return recovery->stealth->find<ImageView>();
+    }
+    return TutorialLevel::instance ? TutorialLevel::instance->StealthCircle : Ref<ImageView>();
 }
 
 /// Drawing without a window, for `shot` and `--shots`: a hidden window of the display's size.
@@ -348,7 +359,7 @@ bool Playthrough::slowedByBreath() {
 }
 
 void Playthrough::holdBreath() {
-    const Ref<ImageView> meter = TutorialLevel::instance->StealthCircle;
+    const Ref<ImageView> meter = breathMeter(world_);
     if (breathHeld_ && !slowedByBreath()) {
         // The breath ran out: let go, and take another when the meter is full again.
         breathHeld_ = false;
@@ -484,15 +495,17 @@ void Playthrough::aim(const std::string& nameOrTag) {
         fail(fmt::format("the crosshair stayed {:.0f} pixels from \"{}\" after {} drags",
                          glm::length(crosshair - Vec2(sight(nameOrTag).at)), nameOrTag, aimDrags));
     };
-    const bool canHoldBreath = TutorialLevel::instance && TutorialLevel::instance->StealthCircle && Gun::instance &&
-                               Gun::instance->StealthButton &&
+    const bool canHoldBreath = breathMeter(world_) && Gun::instance && Gun::instance->StealthButton &&
                                world_.service<Ui>().findControl(Gun::instance->StealthButton->name());
     if (!canHoldBreath) {
         if (!dragOnto(nameOrTag, aimShare, aimDrags)) missed();
         return;
     }
     // Near enough first, then the breath held and the sway let die, then the last pixels and a look down the ray.
-    if (!slowedByBreath() && !dragOnto(nameOrTag, roughShare, aimDrags)) missed();
+    // A far head is smaller than the free sway, so near enough is measured against the sway too.
+    const float rough =
+        std::max(roughShare, roughReach * world_.service<Display>().size().y / std::max(sight(nameOrTag).radius, 1.0f));
+    if (!slowedByBreath() && !dragOnto(nameOrTag, rough, aimDrags)) missed();
     for (int tries = 0; tries < aimTries; ++tries) {
         if (!slowedByBreath()) holdBreath();
         if (!dragOnto(nameOrTag, aimShare, aimDrags)) missed();
