@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "app/game.h"
+#include "core/hud/level_loading.h"
 #include "core/intro/mission_intro.h"
 #include "core/intro/tutorial_gate.h"
 #include "core/rifle/fps_input_controller.h"
@@ -57,18 +58,31 @@ std::vector<Ref<Object>> marked(World& world, std::string_view nameOrTag) {
     return tagged.empty() ? world.allNamed(nameOrTag) : tagged;
 }
 
-/// The nearest collider on an active object of this name or tag, as seen from `eye`.
+/// Whether a straight ray from `eye` to `point` meets `collider` first.
+bool rayMeets(World& world, const Collider& collider, Vec3 eye, Vec3 point) {
+    const Vec3 toward = point - eye;
+    const float distance = glm::length(toward);
+    if (distance <= 0) return false;
+    const std::optional<RayHit> hit = world.service<Physics>().raycast(eye, toward / distance, distance + 1);
+    return hit && hit->collider.get() == &collider;
+}
+
+/// The collider on an active object of this name or tag that a shot from `eye` would meet: the nearest in plain
+/// sight, else the nearest. A trigger volume that a person carries is passed by the rifle's ray, so it is never one.
 Ref<Collider> nearestCollider(World& world, std::string_view nameOrTag, Vec3 eye) {
     Ref<Collider> nearest;
     float best = 0;
+    bool bestSeen = false;
     // A tag is on the collider's own object; a name may be a person's, whose colliders are their limbs.
     for (const Ref<Object>& object : marked(world, nameOrTag)) {
         for (const Ref<Collider>& collider : object->allInChildren<Collider>()) {
-            if (!collider->live()) continue;
+            if (!collider->live() || collider->trigger) continue;
             const float distance = glm::length(collider->bounds().centre() - eye);
-            if (!nearest || distance < best) {
+            const bool seen = rayMeets(world, *collider, eye, collider->bounds().centre());
+            if (!nearest || (seen && !bestSeen) || (seen == bestSeen && distance < best)) {
                 nearest = collider;
                 best = distance;
+                bestSeen = seen;
             }
         }
     }
@@ -83,6 +97,15 @@ bool isMarked(World& world, const Collider& collider, std::string_view nameOrTag
         }
     }
     return false;
+}
+
+/// The stealth meter that a held breath drains: the HUD's own, which a scene without the first mission's lessons
+/// has too.
+Ref<ImageView> breathMeter(World& world) {
+    for (const Ref<Stealth_recovery>& recovery : world.all<Stealth_recovery>()) {
+        if (recovery->stealth) return recovery->stealth->find<ImageView>();
+    }
+    return TutorialLevel::instance ? TutorialLevel::instance->StealthCircle : Ref<ImageView>();
 }
 
 /// Drawing without a window, for `shot` and `--shots`: a hidden window of the display's size.
@@ -319,8 +342,29 @@ Playthrough::Seen Playthrough::sight(const std::string& nameOrTag) {
         velocity_ = (centre - track_.front().second) / static_cast<float>(span);
     }
     const auto lead = static_cast<float>(hand_.upcomingReaction() + Time::realDelta);
-    const Vec3 ahead = centre + velocity_ * lead;
-    const float half = std::min({bounds.size().x, bounds.size().y, bounds.size().z}) * 0.5f;
+    const Vec3 eye = camera.object().position();
+    float half = std::min({bounds.size().x, bounds.size().y, bounds.size().z}) * 0.5f;
+    // Where someone stands in front, a player aims at the part that shows: the visible point of a grid over the
+    // collider nearest to its centre, with the room of one cell.
+    Vec3 point = centre;
+    if (!rayMeets(world_, *target, eye, centre)) {
+        constexpr int cells = 7;
+        const Vec3 right = camera.object().right() * std::max(bounds.size().x, bounds.size().z) * 0.45f;
+        const Vec3 up = camera.object().up() * bounds.size().y * 0.45f;
+        float nearest = 2;
+        for (int x = 0; x < cells; ++x) {
+            for (int y = 0; y < cells; ++y) {
+                const Vec2 cell = Vec2{x, y} / static_cast<float>(cells - 1) * 2.0f - 1.0f;
+                const Vec3 each = centre + right * cell.x + up * cell.y;
+                if (glm::length(cell) < nearest && rayMeets(world_, *target, eye, each)) {
+                    nearest = glm::length(cell);
+                    point = each;
+                }
+            }
+        }
+        if (nearest < 2) half = std::min(half, glm::length(up) / static_cast<float>(cells - 1));
+    }
+    const Vec3 ahead = point + velocity_ * lead;
     const Vec3 at = camera.worldToScreen(ahead);
     const Vec3 edge = camera.worldToScreen(ahead + camera.object().up() * half);
     return {.at = at,
@@ -350,7 +394,7 @@ bool Playthrough::slowedByBreath() {
 }
 
 void Playthrough::holdBreath() {
-    const Ref<ImageView> meter = TutorialLevel::instance->StealthCircle;
+    const Ref<ImageView> meter = breathMeter(world_);
     if (breathHeld_ && !slowedByBreath()) {
         // The breath ran out: let go, and take another when the meter is full again.
         breathHeld_ = false;
@@ -389,7 +433,7 @@ void Playthrough::holdBreath() {
         swayLimit);
 }
 
-bool Playthrough::dragOnto(const std::string& nameOrTag, float share, int drags) {
+bool Playthrough::dragOnto(const std::string& nameOrTag, float share, int drags, float finer) {
     const std::optional<Ui::Found> area = lookArea();
     const float height = world_.service<Display>().size().y;
     const Vec2 crosshair = aimCamera()->pixelRect().centre();
@@ -408,7 +452,8 @@ bool Playthrough::dragOnto(const std::string& nameOrTag, float share, int drags)
         const Seen seen = sight(nameOrTag);
         const Vec3 before = seen.at;
         const Vec2 error = crosshair - Vec2(before);
-        if (before.z > 0 && glm::length(error) <= std::max(aimTolerance * height, share * seen.radius)) return true;
+        if (before.z > 0 && glm::length(error) <= std::max(aimTolerance * height, share * seen.radius) / finer)
+            return true;
         if (attempt == drags) break;
 
         // A walker goes on walking while the finger drags: the drag is for where it will be once the view stands,
@@ -521,8 +566,7 @@ void Playthrough::aim(const std::string& nameOrTag) {
         fail(fmt::format("the crosshair stayed {:.0f} pixels from \"{}\" after {} drags",
                          glm::length(crosshair - Vec2(sight(nameOrTag).at)), nameOrTag, aimDrags));
     };
-    const bool canHoldBreath = TutorialLevel::instance && TutorialLevel::instance->StealthCircle && Gun::instance &&
-                               Gun::instance->StealthButton &&
+    const bool canHoldBreath = breathMeter(world_) && Gun::instance && Gun::instance->StealthButton &&
                                world_.service<Ui>().findControl(Gun::instance->StealthButton->name());
     if (!canHoldBreath) {
         if (!dragOnto(nameOrTag, aimShare, aimDrags)) missed();
@@ -532,9 +576,10 @@ void Playthrough::aim(const std::string& nameOrTag) {
     // At a strong scope's full zoom the sway outruns any drag: near enough then means within the sway's reach.
     const float swayShare = roughSway * world_.service<Display>().size().y / std::max(sight(nameOrTag).radius, 1.0f);
     if (!slowedByBreath() && !dragOnto(nameOrTag, std::max(roughShare, swayShare), aimDrags)) missed();
+    // A target half hidden behind another shows only a sliver: each look that meets the other aims finer.
     for (int tries = 0; tries < aimTries; ++tries) {
         if (!slowedByBreath()) holdBreath();
-        if (!dragOnto(nameOrTag, aimShare, aimDrags)) missed();
+        if (!dragOnto(nameOrTag, aimShare, aimDrags, static_cast<float>(1 << tries))) missed();
         if (crosshairMeets(nameOrTag)) return;
         wait(stillFrames * Time::realDelta);  // someone in the way, or a nod: look again in a moment
     }
