@@ -13,6 +13,8 @@
 #include "platform/render/camera.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/graphics.h"
+#include "platform/ui/ui.h"
+#include "playtest/main_hints.h"
 #include "services/names/keys.h"
 #include "services/names/scenes.h"
 #include "services/names/tags.h"
@@ -21,26 +23,10 @@ namespace vx::playtest {
 namespace {
 
 constexpr int missionCount = 37;
-constexpr int mostShots = 12;              ///< two magazines and more: a mission that needs more is not being won
-constexpr Seconds outcomeLimit = 40s;      ///< from the deciding shot: the bullet camera, then the panel's delay
-constexpr Seconds settleAfterShot = 1s;    ///< of real time, for the hit to be counted and the dead to fall
-constexpr Seconds defaultPatience = 240s;  ///< the longest countdown or escape of the campaign, with room to spare
-
-/// How a mission is lost on purpose.
-enum class LoseBy {
-    ShootingAnInnocent,  ///< the innocent named in the hint, or the nearest "floor1"
-    Waiting,             ///< the target escapes, the clock runs out or the gunmen win
-};
-
-/// What a mission needs beyond what its tags tell: whom to shoot first, and how it is lost.
-struct Hint {
-    int mission;
-    std::vector<std::string_view> order;  ///< names or tags to shoot in turn to win, each until none is left
-    LoseBy lose = LoseBy::ShootingAnInnocent;
-    std::string_view innocent;  ///< whom to shoot to lose; any innocent when empty
-    Seconds patience = defaultPatience;
-};
-
+constexpr int mostShots = 12;            ///< two magazines and more: a mission that needs more is not being won
+constexpr Seconds outcomeLimit = 40s;    ///< from the deciding shot: the bullet camera, then the panel's delay
+constexpr Seconds settleAfterShot = 1s;  ///< of real time, for the hit to be counted and the dead to fall
+constexpr Seconds briefingDelay = 2s;    ///< the briefing opens a moment after the mission has loaded
 /// Without a hint: the criminals first, since the target's shot decides the mission, then the target.
 const std::vector<std::string_view> usualOrder = {tags::criminalHead, tags::criminalBody, tags::targetHead,
                                                   tags::targetBody};
@@ -49,17 +35,27 @@ const std::vector<std::string_view> usualOrder = {tags::criminalHead, tags::crim
 constexpr std::array<std::string_view, 5> shotTags = {tags::criminalHead, tags::criminalBody, tags::targetHead,
                                                       tags::targetBody, tags::innocent};
 
-const std::vector<Hint>& hints() {
-    static const std::vector<Hint> table = {
-        // The double agent's contact is the innocent beside him.
-        {.mission = 1, .innocent = "Contact"},
-    };
-    return table;
+Hint hintFor(int mission) {
+    for (const std::span<const Hint> hints : {firstMissionHints()}) {
+        const auto found = std::ranges::find(hints, mission, &Hint::mission);
+        if (found != hints.end()) return *found;
+    }
+    return Hint{.mission = mission};
 }
 
-Hint hintFor(int mission) {
-    const auto found = std::ranges::find(hints(), mission, &Hint::mission);
-    return found != hints().end() ? *found : Hint{.mission = mission};
+/// The attachment levels that the mission grid has asked for by the time mission `number` is offered: each becomes
+/// due after so many wins, and mission `number` comes after `number - 1` of them.
+void upgradeFor(Preferences& save, int number) {
+    const int won = number - 1;
+    const auto due = [won](std::initializer_list<int> afterWins) {
+        int level = 0;
+        for (const int wins : afterWins) level += won >= wins ? 1 : 0;
+        return level;
+    };
+    save.set(keys::gunScope, due({1, 10, 18}));
+    save.set(keys::gunMagazine, due({2, 12, 20}));
+    save.set(keys::gunMuzzle, due({3, 14, 22}));
+    save.set(keys::gunAmmo, due({4, 16, 24}));
 }
 
 bool shownPanel(Ref<Object> GameStat::*panel) {
@@ -127,17 +123,17 @@ std::string win(Playthrough& game, const Hint& hint) {
 std::string lose(Playthrough& game, const Hint& hint) {
     World& world = game.world();
     const double since = world.time().realNow();
-    if (hint.lose == LoseBy::ShootingAnInnocent) {
-        const std::string_view innocent = hint.innocent.empty() ? tags::innocent : hint.innocent;
-        for (int shots = 0; !settled(); ++shots) {
-            if (shots == mostShots)
-                game.fail(fmt::format("{} shots at \"{}\" and the mission goes on", shots, innocent));
-            if (!present(world, innocent)) break;
-            shootAt(game, innocent);
+    if (hint.lose == LoseBy::Shooting) {
+        const std::string_view mark = hint.loseAt.empty() ? tags::innocent : hint.loseAt;
+        for (int shots = 0; !settled() && shots < hint.loseShots && present(world, mark); ++shots) {
+            shootAt(game, mark);
         }
     }
     game.waitFor("the fail panel", settled, hint.patience);
     if (won()) game.fail("the complete panel opened, though the mission was to be lost");
+    if (failReason() != hint.reason) {
+        game.fail(fmt::format("the fail panel says \"{}\", not \"{}\"", failReason(), hint.reason));
+    }
     return fmt::format("lost in {:.1f} s: \"{}\"", world.time().realNow() - since, failReason());
 }
 
@@ -145,13 +141,26 @@ std::string playMission(Playthrough& game, int number, Goal goal) {
     if (number < 1 || number > missionCount) {
         game.fail(fmt::format("the main campaign has missions 1 to {}, not {}", missionCount, number));
     }
-    // The mission grid would store these; the menu is skipped.
+    const Hint hint = hintFor(number);
+    // The save of a player who has won every mission before this one, as the mission grid would leave it; the menu
+    // is skipped.
     Preferences& save = game.world().service<Preferences>();
+    if (number > 1) save.set(keys::tutorial, 1);
+    save.set(keys::levelComplete, number - 1);
+    if (goal == Goal::Win || hint.loseUpgraded) upgradeFor(save, number);
     save.set(keys::levelNum, number - 1);
     save.set(keys::levelNum1, number - 1);
     game.startGame(std::string(scenes::city));
     game.begin();
-    const Hint hint = hintFor(number);
+    // Once the tutorial is passed the rifle is in hand before the briefing opens, a second or two in: go through it
+    // and the hand intro too, as a player would before aiming.
+    Ui& ui = game.world().service<Ui>();
+    for (int pass = 0; pass < 3; ++pass) {
+        game.wait(briefingDelay.count());
+        if (!ui.findControl("GOT IT") && !ui.findControl("Slide Track") && game.world().time().scale == 1) break;
+        game.begin();
+    }
+    game.wait(hint.before.count());
     return goal == Goal::Win ? win(game, hint) : lose(game, hint);
 }
 
