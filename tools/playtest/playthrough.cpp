@@ -46,6 +46,7 @@ constexpr float stillAngle = 1e-6f;      ///< of the view's direction a frame: f
 constexpr float breathEnough = 0.5f;     ///< of a held breath's meter, to finish an aim on: some seconds of it
 constexpr int aimTries = 3;              ///< looks down the ray before the aim is given up
 constexpr float shotRange = 1800;        ///< as far as the rifle's ray reaches
+constexpr float farShare = 0.5f;         ///< of the screen's height: a mark farther off is found with the scope out
 constexpr float roughShare = 3;          ///< of the collider's radius: close enough to hold the breath for the rest
 
 /// The objects that `aim` looks for: those with this tag, or where none has it, those of this name. The tag comes
@@ -455,6 +456,23 @@ void Playthrough::aim(const std::string& nameOrTag) {
         fail(fmt::format("there is no collider named or tagged \"{}\"", nameOrTag));
     }
     aimedAt_ = nameOrTag;
+    // The mark is found first with the scope out: the scope's narrow field turns a finger's width at a time, and a
+    // mark that is a hand's breadth off in the plain view lies thousands of pixels off at full zoom.
+    const Seen first = sight(nameOrTag);
+    const float farOff = world_.service<Display>().size().y * farShare;
+    const bool outOfScope = first.at.z <= 0 || glm::length(aimCamera()->pixelRect().centre() - Vec2(first.at)) > farOff;
+    if (Gun::instance && Gun::instance->Zooming && outOfScope && MyZoomScript::instance &&
+        MyZoomScript::instance->zoombtn) {
+        tapControlOn(*MyZoomScript::instance->zoombtn, "the scope button");
+        waitFor(
+            "the scope to go out", [] { return Gun::instance && !Gun::instance->Zooming; }, 5s);
+        wait(1);  // the field of view eases back out
+    }
+    if (Gun::instance && !Gun::instance->Zooming) {
+        gain_ = Vec2{0};
+        gainField_ = aimCamera()->fieldOfView;
+        dragOnto(nameOrTag, roughShare, aimDrags);
+    }
     if (Gun::instance && !Gun::instance->Zooming && MyZoomScript::instance && MyZoomScript::instance->zoombtn) {
         tapControlOn(*MyZoomScript::instance->zoombtn, "the scope button");
         waitFor(
@@ -476,7 +494,9 @@ void Playthrough::aim(const std::string& nameOrTag) {
         still = std::abs(camera.fieldOfView - fieldBefore) < 0.01f ? still + 1 : 0;
         fieldBefore = camera.fieldOfView;
     }
-    if (std::abs(camera.fieldOfView - gainField_) > 0.05f) gain_ = Vec2{0};
+    // What a drag did in the wider view holds in this one: the scope turns slower in step with its narrower field,
+    // so a pixel of drag moves the picture about as far at any zoom. A first trial drag at full zoom would be lost
+    // in the breath's sway.
     gainField_ = camera.fieldOfView;
 
     const auto missed = [&] {
