@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
+#include <iterator>
 #include <vector>
 
 #include <fmt/format.h>
@@ -13,8 +15,6 @@
 #include "platform/render/camera.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/graphics.h"
-#include "platform/ui/ui.h"
-#include "playtest/main_hints.h"
 #include "services/names/keys.h"
 #include "services/names/scenes.h"
 #include "services/names/tags.h"
@@ -26,7 +26,9 @@ constexpr int missionCount = 37;
 constexpr int mostShots = 12;            ///< two magazines and more: a mission that needs more is not being won
 constexpr Seconds outcomeLimit = 40s;    ///< from the deciding shot: the bullet camera, then the panel's delay
 constexpr Seconds settleAfterShot = 1s;  ///< of real time, for the hit to be counted and the dead to fall
-constexpr Seconds briefingDelay = 2s;    ///< the briefing opens a moment after the mission has loaded
+
+using Hint = MissionHint;
+
 /// Without a hint: the criminals first, since the target's shot decides the mission, then the target.
 const std::vector<std::string_view> usualOrder = {tags::criminalHead, tags::criminalBody, tags::targetHead,
                                                   tags::targetBody};
@@ -35,22 +37,26 @@ const std::vector<std::string_view> usualOrder = {tags::criminalHead, tags::crim
 constexpr std::array<std::string_view, 5> shotTags = {tags::criminalHead, tags::criminalBody, tags::targetHead,
                                                       tags::targetBody, tags::innocent};
 
-Hint hintFor(int mission) {
-    for (const std::span<const Hint> hints : {firstMissionHints()}) {
-        const auto found = std::ranges::find(hints, mission, &Hint::mission);
-        if (found != hints.end()) return *found;
-    }
-    return Hint{.mission = mission};
+const std::vector<Hint>& hints() {
+    static std::vector<Hint> table = firstMissionHints();
+    static const bool joined = [] {
+        std::ranges::copy(lastMissionHints(), std::back_inserter(table));
+        return true;
+    }();
+    (void)joined;
+    return table;
 }
 
-/// The attachment levels that the mission grid has asked for by the time mission `number` is offered: each becomes
-/// due after so many wins, and mission `number` comes after `number - 1` of them.
+Hint hintFor(int mission) {
+    const auto found = std::ranges::find(hints(), mission, &Hint::mission);
+    return found != hints().end() ? *found : Hint{.mission = mission};
+}
+
+/// The attachment levels recommended once `won` missions are won: each rises at the grid's marks.
 void upgradeFor(Preferences& save, int number) {
     const int won = number - 1;
     const auto due = [won](std::initializer_list<int> afterWins) {
-        int level = 0;
-        for (const int wins : afterWins) level += won >= wins ? 1 : 0;
-        return level;
+        return static_cast<int>(std::ranges::count_if(afterWins, [won](int wins) { return won >= wins; }));
     };
     save.set(keys::gunScope, due({1, 10, 18}));
     save.set(keys::gunMagazine, due({2, 12, 20}));
@@ -104,6 +110,7 @@ std::string win(Playthrough& game, const Hint& hint) {
     World& world = game.world();
     const double since = world.time().realNow();
     const std::vector<std::string_view>& order = hint.order.empty() ? usualOrder : hint.order;
+    game.wait(hint.before.count());
     int shots = 0;
     while (!won()) {
         if (lost()) game.fail(fmt::format("the fail panel opened: \"{}\"", failReason()));
@@ -123,15 +130,19 @@ std::string win(Playthrough& game, const Hint& hint) {
 std::string lose(Playthrough& game, const Hint& hint) {
     World& world = game.world();
     const double since = world.time().realNow();
-    if (hint.lose == LoseBy::Shooting) {
-        const std::string_view mark = hint.loseAt.empty() ? tags::innocent : hint.loseAt;
-        for (int shots = 0; !settled() && shots < hint.loseShots && present(world, mark); ++shots) {
-            shootAt(game, mark);
+    if (hint.lose == LoseBy::ShootingAnInnocent) {
+        game.wait(hint.before.count());
+        const std::string_view innocent = hint.innocent.empty() ? tags::innocent : hint.innocent;
+        for (int shots = 0; !settled(); ++shots) {
+            if (shots == mostShots)
+                game.fail(fmt::format("{} shots at \"{}\" and the mission goes on", shots, innocent));
+            if (shots == hint.loseShots || !present(world, innocent)) break;
+            shootAt(game, innocent);
         }
     }
     game.waitFor("the fail panel", settled, hint.patience);
     if (won()) game.fail("the complete panel opened, though the mission was to be lost");
-    if (failReason() != hint.reason) {
+    if (!hint.reason.empty() && failReason() != hint.reason) {
         game.fail(fmt::format("the fail panel says \"{}\", not \"{}\"", failReason(), hint.reason));
     }
     return fmt::format("lost in {:.1f} s: \"{}\"", world.time().realNow() - since, failReason());
@@ -141,26 +152,23 @@ std::string playMission(Playthrough& game, int number, Goal goal) {
     if (number < 1 || number > missionCount) {
         game.fail(fmt::format("the main campaign has missions 1 to {}, not {}", missionCount, number));
     }
+    // The mission grid would store these; the menu is skipped. A player who has won the missions before this one has
+    // passed the tutorial and bought the attachments that the grid recommends by then.
     const Hint hint = hintFor(number);
-    // The save of a player who has won every mission before this one, as the mission grid would leave it; the menu
-    // is skipped.
     Preferences& save = game.world().service<Preferences>();
-    if (number > 1) save.set(keys::tutorial, 1);
-    save.set(keys::levelComplete, number - 1);
-    if (goal == Goal::Win || hint.loseUpgraded) upgradeFor(save, number);
     save.set(keys::levelNum, number - 1);
     save.set(keys::levelNum1, number - 1);
+    save.set(keys::levelComplete, number - 1);
+    if (number > 1) save.set(keys::tutorial, 1);
+    if (goal == Goal::Win || hint.loseUpgraded) upgradeFor(save, number);
     game.startGame(std::string(scenes::city));
     game.begin();
-    // Once the tutorial is passed the rifle is in hand before the briefing opens, a second or two in: go through it
-    // and the hand intro too, as a player would before aiming.
-    Ui& ui = game.world().service<Ui>();
-    for (int pass = 0; pass < 3; ++pass) {
-        game.wait(briefingDelay.count());
-        if (!ui.findControl("GOT IT") && !ui.findControl("Slide Track") && game.world().time().scale == 1) break;
+    // The briefing of a mission after the tutorial opens a moment into the street: what begin saw first may have come
+    // before it.
+    for (int look = 0; look < 2; ++look) {
+        game.wait(1.5);
         game.begin();
     }
-    game.wait(hint.before.count());
     return goal == Goal::Win ? win(game, hint) : lose(game, hint);
 }
 

@@ -46,8 +46,9 @@ constexpr float stillAngle = 1e-6f;      ///< of the view's direction a frame: f
 constexpr float breathEnough = 0.5f;     ///< of a held breath's meter, to finish an aim on: some seconds of it
 constexpr int aimTries = 3;              ///< looks down the ray before the aim is given up
 constexpr float shotRange = 1800;        ///< as far as the rifle's ray reaches
-constexpr float farShare = 0.5f;         ///< of the screen's height: a mark farther off is found with the scope out
 constexpr float roughShare = 3;          ///< of the collider's radius: close enough to hold the breath for the rest
+constexpr float roughField = 0.05f;      ///< of the screen's height: near enough to find the mark again at full zoom
+constexpr float roughSway = 0.3f;        ///< of the screen's height: the breath's sway at the best scope's full zoom
 
 /// The objects that `aim` looks for: those with this tag, or where none has it, those of this name. The tag comes
 /// first because a tag such as "Head" is also the name of every person's head bone.
@@ -402,6 +403,7 @@ bool Playthrough::dragOnto(const std::string& nameOrTag, float share, int drags)
             before = now;
         }
     };
+    double dragTook = 0;  // real seconds from one drag's start until the view stood again
     for (int attempt = 0; attempt <= drags; ++attempt) {
         const Seen seen = sight(nameOrTag);
         const Vec3 before = seen.at;
@@ -409,12 +411,19 @@ bool Playthrough::dragOnto(const std::string& nameOrTag, float share, int drags)
         if (before.z > 0 && glm::length(error) <= std::max(aimTolerance * height, share * seen.radius)) return true;
         if (attempt == drags) break;
 
+        // A walker goes on walking while the finger drags: the drag is for where it will be once the view stands,
+        // as long after as the last drag took.
+        const Vec3 after = before.z > 0 && dragTook > 0
+                               ? aimCamera()->worldToScreen(seen.ahead + velocity_ * static_cast<float>(dragTook))
+                               : before;
+        const Vec2 toward = after.z > 0 ? crosshair - Vec2(after) : error;
+        const double dragStart = world_.time().realNow();
         Vec2 drag;
         for (int axis = 0; axis < 2; ++axis) {
             if (before.z <= 0) {
                 drag[axis] = axis == 0 ? area->rect.size.x * 0.4f : 0;  // behind: turn round
             } else if (gain_[axis] != 0) {
-                drag[axis] = error[axis] / gain_[axis];
+                drag[axis] = toward[axis] / gain_[axis];
             } else {
                 drag[axis] = std::abs(error[axis]) > 0.5f ? std::copysign(trialDrag, error[axis]) : 0;
             }
@@ -424,16 +433,22 @@ bool Playthrough::dragOnto(const std::string& nameOrTag, float share, int drags)
         hand_.drag(area->rect.centre() - drag * 0.5f, area->rect.centre() + drag * 0.5f);
         waitForHand("the drag onto the target");
         settle();
+        dragTook = world_.time().realNow() - dragStart;
 
-        const Vec3 after = sight(nameOrTag).at;
-        if (before.z <= 0 || after.z <= 0) continue;
+        // What the drag did is what the view did: the walker's own way is taken out.
+        const Vec3 landed = sight(nameOrTag).at;
+        if (before.z <= 0 || landed.z <= 0 || after.z <= 0) continue;
         for (int axis = 0; axis < 2; ++axis) {
-            const float moved = after[axis] - before[axis];
-            // A short drag is lost in the breath's sway; and a view turns one way for one way of dragging.
+            const float moved = landed[axis] - after[axis];
+            // A short drag is lost in the breath's sway; and a view turns one way for one way of dragging, so a
+            // turn the other way is a walker's misjudged step, unless it is larger than what was learnt, which
+            // then was the misjudged one.
             const float learnt = moved / drag[axis];
-            if (std::abs(drag[axis]) >= 8 && std::abs(moved) > 0.01f &&
-                (gain_[axis] == 0 || learnt * gain_[axis] > 0)) {
-                gain_[axis] = gain_[axis] == 0 ? learnt : glm::mix(gain_[axis], learnt, 0.5f);
+            if (std::abs(drag[axis]) < 8 || std::abs(moved) < 3) continue;
+            if (gain_[axis] == 0 || (learnt * gain_[axis] < 0 && std::abs(learnt) > std::abs(gain_[axis]))) {
+                gain_[axis] = learnt;
+            } else if (learnt * gain_[axis] > 0) {
+                gain_[axis] = glm::mix(gain_[axis], learnt, 0.5f);
             }
         }
     }
@@ -456,48 +471,50 @@ void Playthrough::aim(const std::string& nameOrTag) {
         fail(fmt::format("there is no collider named or tagged \"{}\"", nameOrTag));
     }
     aimedAt_ = nameOrTag;
-    // The mark is found first with the scope out: the scope's narrow field turns a finger's width at a time, and a
-    // mark that is a hand's breadth off in the plain view lies thousands of pixels off at full zoom.
-    const Seen first = sight(nameOrTag);
-    const float farOff = world_.service<Display>().size().y * farShare;
-    const bool outOfScope = first.at.z <= 0 || glm::length(aimCamera()->pixelRect().centre() - Vec2(first.at)) > farOff;
-    if (Gun::instance && Gun::instance->Zooming && outOfScope && MyZoomScript::instance &&
-        MyZoomScript::instance->zoombtn) {
-        tapControlOn(*MyZoomScript::instance->zoombtn, "the scope button");
-        waitFor(
-            "the scope to go out", [] { return Gun::instance && !Gun::instance->Zooming; }, 5s);
-        wait(1);  // the field of view eases back out
-    }
-    if (Gun::instance && !Gun::instance->Zooming) {
-        gain_ = Vec2{0};
-        gainField_ = aimCamera()->fieldOfView;
-        dragOnto(nameOrTag, roughShare, aimDrags);
-    }
     if (Gun::instance && !Gun::instance->Zooming && MyZoomScript::instance && MyZoomScript::instance->zoombtn) {
         tapControlOn(*MyZoomScript::instance->zoombtn, "the scope button");
         waitFor(
             "the scope to come in", [] { return Gun::instance && Gun::instance->Zooming; }, 5s);
     }
-    // All the way in: the farthest target is then large enough to settle on.
-    if (Gun::instance && Gun::instance->Zooming && MyZoomScript::instance && MyZoomScript::instance->ZoomScrollRect &&
-        MyZoomScript::instance->ZoomScrollRect->value() < 1 &&
-        world_.service<Ui>().findControl(MyZoomScript::instance->ZoomScrollRect->object().name())) {
-        slideZoomBar(1);
+    // The scope eases in: the drags are learnt at the zoom they will be used at.
+    const auto settleZoom = [this] {
+        Camera& camera = *aimCamera();
+        float fieldBefore = camera.fieldOfView;
+        for (int still = 0, frame = 0; still < 10 && frame < 180; ++frame) {
+            step(1);
+            still = std::abs(camera.fieldOfView - fieldBefore) < 0.01f ? still + 1 : 0;
+            fieldBefore = camera.fieldOfView;
+        }
+        // The scope's turn follows its zoom, so that a drag moves the picture as far at any zoom; the bare eye's
+        // does not.
+        const bool scoped = Gun::instance && Gun::instance->Zooming;
+        if (scoped != gainScoped_) gain_ = Vec2{0};
+        gainScoped_ = scoped;
+    };
+    // All the way in: the farthest target is then large enough to settle on. A better scope's full zoom is so narrow
+    // that a mark beside the view would take more drags than a finger gives, so a player finds it first at the
+    // scope's opening zoom, backing out to it if need be.
+    const Ref<Scrollbar> bar = MyZoomScript::instance ? MyZoomScript::instance->ZoomScrollRect : Ref<Scrollbar>();
+    if (Gun::instance && Gun::instance->Zooming && bar && world_.service<Ui>().findControl(bar->object().name())) {
+        settleZoom();
+        const auto far = [&] {
+            const Seen seen = sight(nameOrTag);
+            const float height = world_.service<Display>().size().y;
+            return seen.at.z <= 0 ||
+                   glm::length(aimCamera()->pixelRect().centre() - Vec2(seen.at)) > roughField * height;
+        };
+        if (far()) {
+            if (bar->value() > 0) {
+                slideZoomBar(0);
+                settleZoom();
+            }
+            dragOnto(nameOrTag, roughShare, aimDrags);
+        }
+        if (bar->value() < 1) slideZoomBar(1);
     }
     lookArea();
-
-    // The scope eases in: the drags are learnt at the zoom they will be used at.
+    settleZoom();
     Camera& camera = *aimCamera();
-    float fieldBefore = camera.fieldOfView;
-    for (int still = 0, frame = 0; still < 10 && frame < 180; ++frame) {
-        step(1);
-        still = std::abs(camera.fieldOfView - fieldBefore) < 0.01f ? still + 1 : 0;
-        fieldBefore = camera.fieldOfView;
-    }
-    // What a drag did in the wider view holds in this one: the scope turns slower in step with its narrower field,
-    // so a pixel of drag moves the picture about as far at any zoom. A first trial drag at full zoom would be lost
-    // in the breath's sway.
-    gainField_ = camera.fieldOfView;
 
     const auto missed = [&] {
         const Vec2 crosshair = camera.pixelRect().centre();
@@ -512,7 +529,9 @@ void Playthrough::aim(const std::string& nameOrTag) {
         return;
     }
     // Near enough first, then the breath held and the sway let die, then the last pixels and a look down the ray.
-    if (!slowedByBreath() && !dragOnto(nameOrTag, roughShare, aimDrags)) missed();
+    // At a strong scope's full zoom the sway outruns any drag: near enough then means within the sway's reach.
+    const float swayShare = roughSway * world_.service<Display>().size().y / std::max(sight(nameOrTag).radius, 1.0f);
+    if (!slowedByBreath() && !dragOnto(nameOrTag, std::max(roughShare, swayShare), aimDrags)) missed();
     for (int tries = 0; tries < aimTries; ++tries) {
         if (!slowedByBreath()) holdBreath();
         if (!dragOnto(nameOrTag, aimShare, aimDrags)) missed();

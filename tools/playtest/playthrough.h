@@ -138,8 +138,8 @@ private:
     std::string aimedAt_;      ///< what the last aim settled on, for the look down the ray before the press
     std::deque<std::pair<double, Vec3>> track_;  ///< the aimed-at object's recent positions, by real time
     Vec3 velocity_{0};                           ///< units a real second
-    Vec2 gain_{0};         ///< how far the object moves on the screen for a pixel of drag, by axis; 0 while unknown
-    float gainField_ = 0;  ///< the field of view at which `gain_` was learnt
+    Vec2 gain_{0};             ///< how far the object moves on the screen for a pixel of drag, by axis; 0 while unknown
+    bool gainScoped_ = false;  ///< whether `gain_` was learnt through the scope
     std::string sceneSeen_;
     int faultsBefore_;
     int shotsTaken_ = 0;
