@@ -38,10 +38,7 @@ constexpr std::array<std::string_view, 5> shotTags = {tags::criminalHead, tags::
                                                       tags::targetBody, tags::innocent};
 
 const std::vector<Hint>& hints() {
-    static std::vector<Hint> table = {
-        // The double agent's contact is the innocent beside him.
-        {.mission = 1, .innocent = "Contact"},
-    };
+    static std::vector<Hint> table = firstMissionHints();
     static const bool joined = [] {
         std::ranges::copy(lastMissionHints(), std::back_inserter(table));
         return true;
@@ -139,7 +136,7 @@ std::string lose(Playthrough& game, const Hint& hint) {
         for (int shots = 0; !settled(); ++shots) {
             if (shots == mostShots)
                 game.fail(fmt::format("{} shots at \"{}\" and the mission goes on", shots, innocent));
-            if (!present(world, innocent)) break;
+            if (shots == hint.loseShots || !present(world, innocent)) break;
             shootAt(game, innocent);
         }
     }
@@ -157,12 +154,13 @@ std::string playMission(Playthrough& game, int number, Goal goal) {
     }
     // The mission grid would store these; the menu is skipped. A player who has won the missions before this one has
     // passed the tutorial and bought the attachments that the grid recommends by then.
+    const Hint hint = hintFor(number);
     Preferences& save = game.world().service<Preferences>();
     save.set(keys::levelNum, number - 1);
     save.set(keys::levelNum1, number - 1);
     save.set(keys::levelComplete, number - 1);
     if (number > 1) save.set(keys::tutorial, 1);
-    upgradeFor(save, number);
+    if (goal == Goal::Win || hint.loseUpgraded) upgradeFor(save, number);
     game.startGame(std::string(scenes::city));
     game.begin();
     // The briefing of a mission after the tutorial opens a moment into the street: what begin saw first may have come
@@ -171,7 +169,6 @@ std::string playMission(Playthrough& game, int number, Goal goal) {
         game.wait(1.5);
         game.begin();
     }
-    const Hint hint = hintFor(number);
     return goal == Goal::Win ? win(game, hint) : lose(game, hint);
 }
 

@@ -19,11 +19,17 @@ struct MissionHint {
     int mission;
     std::vector<std::string_view> order;  ///< names or tags to shoot in turn to win, each until none is left
     LoseBy lose = LoseBy::ShootingAnInnocent;
-    std::string_view innocent;  ///< whom to shoot to lose; any innocent when empty
-    Seconds patience = 240s;    ///< the longest countdown or escape of the campaign, with room to spare
-    std::string_view reason;    ///< what the fail panel must say when lost; unchecked when empty
-    Seconds before = 0s;        ///< of real time after the start before the first shot, while the marks come on
+    /// Whom to shoot to lose: any innocent when empty; a gang's leader or the target where that shot loses.
+    std::string_view innocent;
+    Seconds patience = 240s;   ///< the longest countdown or escape of the campaign, with room to spare
+    std::string_view reason;   ///< what the fail panel must say when lost; unchecked when empty
+    Seconds before = 0s;       ///< of real time after the start before the first shot, while the marks come on
+    int loseShots = 12;        ///< at most, at `innocent`: one where a single shot loses, as at a gang's leader
+    bool loseUpgraded = true;  ///< lost with the attachments asked for by then; false: with the plain rifle
 };
+
+/// The rows of the campaign's first missions, to 19.
+std::vector<MissionHint> firstMissionHints();
 
 /// The rows of the campaign's last missions, from 20 on.
 std::vector<MissionHint> lastMissionHints();
