@@ -249,6 +249,20 @@ void lone(Cast& cast) {
     cast.person(woman().dress(sand), "Passer-by", ground.spot(2, -20, 0)).walks({ground.at(2, 30)});
 }
 
+/// Sets a route going after a wait of game time: a craft that idles on the pad and then lifts off.
+class Departure : public Component {
+public:
+    Seconds after = 30s;
+    Ref<Object> route;
+
+private:
+    void start() override { run(leave()); }
+    Routine leave() {
+        co_await gameTime(after);
+        if (route) route->setActive(true);
+    }
+};
+
 /// A helicopter that lifts off after `wait` seconds and flies into the watcher's volume overhead.
 Object& helicopter(Cast& cast, const Ground& ground, float wait) {
     Object& craft = cast.stage().vehicle(Vehicle::Helicopter, rgb(0x303743), ground.spot(10, 4, 0), "Helicopter");
@@ -257,10 +271,12 @@ Object& helicopter(Cast& cast, const Ground& ground, float wait) {
     pilot.object().setActive(false);
     Object& path = pilot.path();
     path.get<PathMover>().mover = craft;
-    path.get<SplinePath>().points = {craft.position(), craft.position() + Vec3{0, 0.1f, 0},
-                                     craft.position() + Vec3{0, 18, 0}, craft.position() + Vec3{0, 30, 40}};
-    path.get<PathMover>().speed = 0.02f / wait * 10;
-    path.setActive(true);
+    path.get<SplinePath>().points = {craft.position(), craft.position() + Vec3{0, 18, 0},
+                                     craft.position() + Vec3{0, 30, 40}};
+    path.get<PathMover>().speed = 5;  // a steady climb, then away
+    Departure& departure = craft.add<Departure>();
+    departure.after = Seconds(wait);
+    departure.route = path;
     return cast.volume("Sky", craft.position() + Vec3{0, 30, 40}, {12, 8, 12});
 }
 
