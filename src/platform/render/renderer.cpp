@@ -39,6 +39,12 @@ constexpr std::array<QualityLevel, 4> qualityLevels{{
 /// Static renderers are merged by the square of this many metres that holds their centre.
 constexpr float chunkSize = 64;
 
+/// Moving meshes of at most this many vertices are put into world space on the processor each picture and drawn
+/// together: a person is a dozen small pieces, each of its own look, and one draw for each would spend the budget of
+/// draw calls on a handful of people. Larger meshes, and whatever passes `mergedVertexLimit`, are drawn instanced.
+constexpr std::size_t mergedMeshVertices = 4096;
+constexpr std::size_t mergedVertexLimit = 200'000;  ///< in one pass, so that a crowd's cost stays bounded
+
 /// A vertex as the driver sees it: 32 bytes.
 struct GpuVertex {
     Vec3 position;
@@ -164,15 +170,15 @@ struct GpuMesh {
     GLsizei indexCount = 0;
     std::weak_ptr<const Mesh> source;
 
-    void upload(const std::vector<GpuVertex>& data, const std::vector<std::uint32_t>& order) {
+    void upload(const std::vector<GpuVertex>& data, const std::vector<std::uint32_t>& order,
+                GLenum usage = GL_STATIC_DRAW) {
         if (!vertices) glGenBuffers(1, &vertices);
         if (!indices) glGenBuffers(1, &indices);
         glBindBuffer(GL_ARRAY_BUFFER, vertices);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(GpuVertex)), data.data(),
-                     GL_STATIC_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(GpuVertex)), data.data(), usage);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(order.size() * sizeof(std::uint32_t)),
-                     order.data(), GL_STATIC_DRAW);
+                     order.data(), usage);
         indexCount = static_cast<GLsizei>(order.size());
     }
     void release() {
@@ -249,6 +255,24 @@ Mat4 lightView(const Bounds& box, Vec3 direction, float* depthRange, Vec2* halfS
     return glm::orthoLH_NO(lo.x, hi.x, lo.y, hi.y, std::max(lo.z - 1, 0.01f), hi.z + 1) * view;
 }
 
+/// Appends `renderer`'s mesh in world space, its tint laid into the colours.
+void appendInWorld(const MeshRenderer& renderer, std::vector<GpuVertex>& vertices,
+                   std::vector<std::uint32_t>& indices) {
+    const Mat4 matrix = renderer.object().matrix();
+    const glm::mat3 normals = glm::transpose(glm::inverse(glm::mat3(matrix)));
+    const auto first = static_cast<std::uint32_t>(vertices.size());
+    for (const Vertex& vertex : renderer.mesh->vertices) {
+        vertices.push_back(gpuVertex(vertex, matrix, normals, renderer.tint));
+    }
+    // A mirroring scale turns the faces inside out; the corners are put back in their order.
+    const bool mirrored = glm::determinant(glm::mat3(matrix)) < 0;
+    const auto& order = renderer.mesh->indices;
+    for (std::size_t i = 0; i + 2 < order.size(); i += 3) {
+        indices.insert(indices.end(), {first + order[i], first + order[i + (mirrored ? 2 : 1)],
+                                       first + order[i + (mirrored ? 1 : 2)]});
+    }
+}
+
 constexpr Mat4 toUnitCube{0.5f, 0, 0, 0, 0, 0.5f, 0, 0, 0, 0, 0.5f, 0, 0.5f, 0.5f, 0.5f, 1};
 
 std::array<std::uint8_t, 4> tintBytes(Color tint) { return DrawList::bytes(tint); }
@@ -301,6 +325,13 @@ struct Renderer::Impl {
     bool msaaBroken = false;  ///< the window refused the resolved picture
 
     std::vector<Instance> instances;
+    /// The small moving meshes of one pass in world space, by whether they receive shadows.
+    struct MergedMeshes {
+        std::vector<GpuVertex> vertices;
+        std::vector<std::uint32_t> indices;
+        GpuMesh mesh;
+    };
+    std::array<MergedMeshes, 2> merged;
     std::vector<EffectVertex> effectVertices;
     std::vector<std::uint32_t> effectIndices;
 
@@ -331,6 +362,7 @@ struct Renderer::Impl {
     ~Impl() {
         for (auto& [mesh, gpu] : meshes) gpu.release();
         for (Chunk& chunk : chunks) chunk.mesh.release();
+        for (MergedMeshes& each : merged) each.mesh.release();
         for (auto& [serial, texture] : textures) releaseTexture(texture);
         const std::array<GLuint, 4> buffers{instanceBuffer, streamBuffer, streamIndices, 0};
         glDeleteBuffers(3, buffers.data());
@@ -500,9 +532,7 @@ struct Renderer::Impl {
         std::map<std::tuple<int, int, bool, bool, std::uint8_t>, Gathered> cells;
         for (const MeshRenderer* renderer : drawables.statics.members()) {
             if (!renderer->mesh || renderer->mesh->indices.empty()) continue;
-            const Mat4 matrix = renderer->object().matrix();
-            const glm::mat3 normals = glm::transpose(glm::inverse(glm::mat3(matrix)));
-            const Bounds box = transformedBounds(renderer->mesh->bounds, matrix);
+            const Bounds box = transformedBounds(renderer->mesh->bounds, renderer->object().matrix());
             const Vec3 centre = box.centre();
             const auto key = std::make_tuple(static_cast<int>(std::floor(centre.x / chunkSize)),
                                              static_cast<int>(std::floor(centre.z / chunkSize)), renderer->castsShadows,
@@ -511,17 +541,7 @@ struct Renderer::Impl {
             cell.casts = renderer->castsShadows;
             cell.receives = renderer->receivesShadows;
             cell.layer = renderer->layer;
-            const auto first = static_cast<std::uint32_t>(cell.vertices.size());
-            for (const Vertex& vertex : renderer->mesh->vertices) {
-                cell.vertices.push_back(gpuVertex(vertex, matrix, normals, renderer->tint));
-            }
-            // A mirroring scale turns the faces inside out; the corners are put back in their order.
-            const bool mirrored = glm::determinant(glm::mat3(matrix)) < 0;
-            const auto& order = renderer->mesh->indices;
-            for (std::size_t i = 0; i + 2 < order.size(); i += 3) {
-                cell.indices.insert(cell.indices.end(), {first + order[i], first + order[i + (mirrored ? 2 : 1)],
-                                                         first + order[i + (mirrored ? 1 : 2)]});
-            }
+            appendInWorld(*renderer, cell.vertices, cell.indices);
             cell.bounds = {glm::min(cell.bounds.min, box.min), glm::max(cell.bounds.max, box.max)};
         }
         for (auto& [key, cell] : cells) {
@@ -591,11 +611,17 @@ struct Renderer::Impl {
     };
 
     /// Puts the instances of the visible moving renderers into the instance buffer, grouped for drawing. The chunks'
-    /// one identity instance comes first.
+    /// one identity instance comes first. Solid small meshes without a picture go into `merged` instead, by whether
+    /// they receive shadows, to be drawn by `drawMerged`.
     std::vector<Group> gather(const std::vector<MeshRenderer*>& members,
                               const std::function<bool(const MeshRenderer&)>& wanted, bool transparentOnly, Vec3 eye) {
         instances.clear();
         instances.push_back({Mat4{1}, {255, 255, 255, 255}});
+        for (MergedMeshes& each : merged) {
+            each.vertices.clear();
+            each.indices.clear();
+        }
+        std::size_t mergedVertices = 0;
         std::vector<const MeshRenderer*> chosen;
         for (const MeshRenderer* renderer : members) {
             if (!renderer->mesh || renderer->mesh->indices.empty()) continue;
@@ -615,6 +641,14 @@ struct Renderer::Impl {
         }
         std::vector<Group> groups;
         for (const MeshRenderer* renderer : chosen) {
+            const std::size_t size = renderer->mesh->vertices.size();
+            if (!transparentOnly && !renderer->picture && size <= mergedMeshVertices &&
+                mergedVertices + size <= mergedVertexLimit) {
+                MergedMeshes& into = merged[renderer->receivesShadows ? 1 : 0];
+                appendInWorld(*renderer, into.vertices, into.indices);
+                mergedVertices += size;
+                continue;
+            }
             const bool joins = !transparentOnly && !groups.empty() && groups.back().first->mesh == renderer->mesh &&
                                groups.back().first->receivesShadows == renderer->receivesShadows &&
                                groups.back().first->picture == renderer->picture;
@@ -630,6 +664,27 @@ struct Renderer::Impl {
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(Instance)), instances.data(),
                      GL_STREAM_DRAW);
         return groups;
+    }
+
+    /// What `gather` merged, in one draw for each kind: for a shadow map, one for all.
+    void drawMerged(bool shadowPass) {
+        if (shadowPass) {
+            MergedMeshes& all = merged[0];
+            const MergedMeshes& more = merged[1];
+            const auto offset = static_cast<std::uint32_t>(all.vertices.size());
+            all.vertices.insert(all.vertices.end(), more.vertices.begin(), more.vertices.end());
+            for (const std::uint32_t index : more.indices) all.indices.push_back(index + offset);
+        }
+        for (std::size_t receives = 0; receives < (shadowPass ? 1 : merged.size()); ++receives) {
+            MergedMeshes& each = merged[receives];
+            if (each.indices.empty()) continue;
+            each.mesh.upload(each.vertices, each.indices, GL_STREAM_DRAW);
+            if (!shadowPass) {
+                lit.set("uReceives", receives ? 1.0f : 0.0f);
+                lit.set("uPicture", 0);
+            }
+            drawInstanced(each.mesh, 0, 1, shadowPass);
+        }
     }
 
     // Shadows
@@ -665,6 +720,7 @@ struct Renderer::Impl {
                 gather(moving, [&](const MeshRenderer& r) { return r.castsShadows && frustum.sees(r.worldBounds()); },
                        false, {});
             for (const Group& group : groups) drawInstanced(gpu(group.first->mesh), group.from, group.count, true);
+            drawMerged(true);
         }
         glDisable(GL_POLYGON_OFFSET_FILL);
         map.matrix = toUnitCube * lightMatrix;
@@ -839,6 +895,7 @@ struct Renderer::Impl {
             }
         };
         drawGroups(gather(drawables.meshes.members(), seen, false, eye));
+        drawMerged(false);
         resetAttributes();
 
         if (camera.clear == Camera::Clear::Sky) drawSky(camera, projection, look, sun, now);

@@ -188,6 +188,7 @@ TEST_F(ShadowTest, CastersDarkenTheGroundOnlyWhileShadowsAreOn) {
         {"a static caster, from the kept map", true, true, true, true},
         {"the sun's shadows off", false, false, true, false},
         {"a renderer that casts none", true, false, false, false},
+        {"a mirrored moving caster", true, false, true, true},
     };
     for (const Case& c : cases) {
         for (int quality : {0, 3}) {
@@ -196,6 +197,7 @@ TEST_F(ShadowTest, CastersDarkenTheGroundOnlyWhileShadowsAreOn) {
             caster->setEnabled(false);
             caster->isStatic = c.isStatic;
             caster->castsShadows = c.casts;
+            caster->object().setLocalScale({std::string_view(c.what).starts_with("a mirrored") ? -1.0f : 1.0f, 1, 1});
             caster->setEnabled(true);
             const int difference = darkening();
             if (c.shaded) {
@@ -254,6 +256,59 @@ TEST_F(CountsTest, RepeatedMeshesDrawOnceAndWhatIsOutOfViewNotAtAll) {
         EXPECT_EQ(renderer->counts().drawCalls, 1) << c.what;
         EXPECT_EQ(renderer->counts().triangles, 20 * 12) << c.what;
     }
+}
+
+TEST_F(CountsTest, SmallMovingMeshesOfManyKindsShareOneDrawAndKeepTheirPlaceAndTint) {
+    // Four meshes of different shapes, as a person's pieces are, each with its own tint; one of them mirrored.
+    struct Piece {
+        Vec3 position;
+        Color tint;
+        Vec3 scale;
+    };
+    const Piece pieces[] = {
+        {{10, 1, -1}, rgb(0xff0000), {1, 1, 1}},
+        {{10, 1, 1}, rgb(0x00ff00), {-1, 1, 1}},
+        {{10, -1, -1}, rgb(0x0000ff), {1, 1, 1}},
+        {{10, -1, 1}, rgb(0xffffff), {1, 1, 1}},
+    };
+    Camera& camera = world.find("Camera")->get<Camera>();
+    camera.object().setPosition({0, 0, 0}).setEuler({0, 90, 0});
+    for (std::size_t i = 0; i < std::size(pieces); ++i) {
+        const float side = 0.8f + 0.1f * static_cast<float>(i);
+        world.create("Piece")
+            .setPosition(pieces[i].position)
+            .setLocalScale(pieces[i].scale)
+            .add<MeshRenderer>(boxMesh({side, side, side}), pieces[i].tint);
+    }
+    const Image picture = drawn();
+    EXPECT_EQ(renderer->counts().drawCalls, 1);
+    for (const Piece& piece : pieces) {
+        const Vec3 at = camera.worldToScreen(piece.position);
+        const auto c = rgbAt(picture, static_cast<int>(at.x), static_cast<int>(at.y));
+        const std::array<int, 3> wanted{piece.tint.r > 0.5f, piece.tint.g > 0.5f, piece.tint.b > 0.5f};
+        for (std::size_t channel = 0; channel < 3; ++channel) {
+            EXPECT_EQ(c[channel] > 40, wanted[channel] == 1) << "channel " << channel << " at " << at.x << "," << at.y;
+        }
+    }
+
+    // What cannot share that draw: a see-through mesh, one with a picture, and one too large to move by hand.
+    world.create("Glass").setPosition({10, 0, 3}).add<MeshRenderer>(boxMesh({1, 1, 1}), Color{1, 1, 1, 0.5f});
+    world.create("Frame").setPosition({10, 0, -3}).add<MeshRenderer>(boxMesh({1, 1, 1})).picture =
+        std::make_shared<Texture>(Image(2, 2));
+    auto large = std::make_shared<Mesh>();
+    for (int copy = 0; copy < 200; ++copy) {
+        const MeshPtr box = boxMesh({0.1f, 0.1f, 0.1f});
+        const auto first = static_cast<std::uint32_t>(large->vertices.size());
+        for (Vertex vertex : box->vertices) {
+            vertex.position.x += static_cast<float>(copy) * 0.01f;
+            large->vertices.push_back(vertex);
+        }
+        for (const std::uint32_t index : box->indices) large->indices.push_back(first + index);
+    }
+    large->bounds = {{-0.1f, -0.1f, -0.1f}, {2.1f, 0.1f, 0.1f}};
+    world.create("Statue").setPosition({10, 2.5f, 0}).add<MeshRenderer>(large);
+    drawn();
+    EXPECT_EQ(renderer->counts().drawCalls, 4);
 }
 
 TEST_F(CountsTest, LayersHideFromCamerasThatDoNotSeeThem) {
