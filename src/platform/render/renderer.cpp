@@ -22,18 +22,20 @@ namespace vx {
 
 namespace {
 
-/// What each quality level costs and buys.
+/// What each quality level costs and buys. Memory is the tight one: with software drawing every buffer lives in the
+/// process, and four-sample anti-aliasing alone would take 28 MiB at 1280x720, so the edges are smoothed by a pass
+/// over the finished picture instead, which costs one picture's colour and depth.
 struct QualityLevel {
-    int shadowSize;  ///< texels along a side of the shadow map
-    int samples;     ///< of anti-aliasing; 0 draws straight into the window
-    int shadowTaps;  ///< per map and pixel; four soften the edges
+    int shadowSize;    ///< texels along a side of the static shadow map
+    bool smoothEdges;  ///< draws the 3D view into a picture of its own, then smooths its edges into the window
+    int shadowTaps;    ///< per map and pixel; four soften the edges
     int movingShadowSize;
 };
 constexpr std::array<QualityLevel, 4> qualityLevels{{
-    {1024, 0, 1, 512},
-    {2048, 0, 1, 1024},
-    {2048, 4, 1, 1024},
-    {4096, 4, 4, 2048},
+    {1024, false, 1, 512},
+    {2048, false, 1, 1024},
+    {2048, true, 1, 1024},
+    {2048, true, 4, 2048},
 }};
 
 /// Static renderers are merged by the square of this many metres that holds their centre.
@@ -220,7 +222,9 @@ struct ShadowMap {
         if (!framebuffer) glGenFramebuffers(1, &framebuffer);
         size = texels;
         glBindTexture(GL_TEXTURE_2D, texture);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
+        // Two bytes a texel: over the depth that a map spans, that still tells surfaces a few centimetres apart, and
+        // it halves the largest buffers of the higher levels.
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT,
                      nullptr);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -286,6 +290,7 @@ struct Renderer::Impl {
     Program sky;
     Program effect;
     Program overlay;
+    Program smooth;
     GLuint vao = 0;
     GLuint instanceBuffer = 0;
     GLuint streamBuffer = 0;  ///< vertices made on the CPU each frame
@@ -317,12 +322,12 @@ struct Renderer::Impl {
     float shadowTexel = 0;
     int shadowTaps = 0;
 
-    GLuint msaaFramebuffer = 0;
-    GLuint msaaColour = 0;
-    GLuint msaaDepth = 0;
-    glm::ivec2 msaaSize{0};
-    int msaaSamples = 0;
-    bool msaaBroken = false;  ///< the window refused the resolved picture
+    /// The 3D view's own picture, for the levels that smooth its edges.
+    GLuint sceneFramebuffer = 0;
+    GLuint sceneColour = 0;
+    GLuint sceneDepth = 0;
+    glm::ivec2 sceneSize{0};
+    bool sceneBroken = false;  ///< the driver refused it; drawn straight into the window
 
     std::vector<Instance> instances;
     /// The small moving meshes of one pass in world space, by whether they receive shadows.
@@ -341,6 +346,7 @@ struct Renderer::Impl {
         sky = Program(shaders::skyVertex, shaders::skyFragment);
         effect = Program(shaders::effectVertex, shaders::effectFragment);
         overlay = Program(shaders::overlayVertex, shaders::overlayFragment);
+        smooth = Program(shaders::smoothVertex, shaders::smoothFragment);
         glGenVertexArrays(1, &vao);
         glBindVertexArray(vao);
         glGenBuffers(1, &instanceBuffer);
@@ -357,6 +363,8 @@ struct Renderer::Impl {
         sky.set("uClouds", 4);
         overlay.use();
         overlay.set("uTexture", 0);
+        smooth.use();
+        smooth.set("uScene", 0);
     }
 
     ~Impl() {
@@ -372,9 +380,9 @@ struct Renderer::Impl {
         glDeleteTextures(1, &movingShadow.texture);
         glDeleteFramebuffers(1, &staticShadow.framebuffer);
         glDeleteFramebuffers(1, &movingShadow.framebuffer);
-        releaseMsaa();
+        releaseScene();
         glDeleteVertexArrays(1, &vao);
-        for (Program* program : {&lit, &shadow, &sky, &effect, &overlay}) glDeleteProgram(program->id());
+        for (Program* program : {&lit, &shadow, &sky, &effect, &overlay, &smooth}) glDeleteProgram(program->id());
     }
 
     static GLuint makeTexture(int width, int height, const std::uint8_t* pixels, bool smooth, bool repeat) {
@@ -439,12 +447,12 @@ struct Renderer::Impl {
         texture = {};
     }
 
-    void releaseMsaa() {
-        if (msaaFramebuffer) glDeleteFramebuffers(1, &msaaFramebuffer);
-        if (msaaColour) glDeleteRenderbuffers(1, &msaaColour);
-        if (msaaDepth) glDeleteRenderbuffers(1, &msaaDepth);
-        msaaFramebuffer = msaaColour = msaaDepth = 0;
-        msaaSize = {0, 0};
+    void releaseScene() {
+        if (sceneFramebuffer) glDeleteFramebuffers(1, &sceneFramebuffer);
+        if (sceneColour) glDeleteTextures(1, &sceneColour);
+        if (sceneDepth) glDeleteRenderbuffers(1, &sceneDepth);
+        sceneFramebuffer = sceneColour = sceneDepth = 0;
+        sceneSize = {0, 0};
     }
 
     /// The driver's copy of a texture, uploaded again when its picture changed.
@@ -1071,36 +1079,45 @@ struct Renderer::Impl {
         if (!effectIndices.empty()) streamEffects(camera, look, fog, viewProjection, 1);
     }
 
-    void ensureMsaa(glm::ivec2 size, int samples) {
-        if (size == msaaSize && samples == msaaSamples && msaaFramebuffer) return;
-        releaseMsaa();
-        GLint most = 0;
-        glGetIntegerv(GL_MAX_SAMPLES, &most);
-        msaaSamples = std::min(samples, static_cast<int>(most));
-        // Resolving into the window asks for the window's own format.
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        GLint alphaBits = 0;
-        GLint redBits = 8;
-        glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_BACK, GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE,
-                                              &alphaBits);
-        glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_BACK, GL_FRAMEBUFFER_ATTACHMENT_RED_SIZE, &redBits);
-        const GLenum format = redBits < 8 ? GL_RGB565 : alphaBits > 0 ? GL_RGBA8 : GL_RGB8;
-        glGenRenderbuffers(1, &msaaColour);
-        glBindRenderbuffer(GL_RENDERBUFFER, msaaColour);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, msaaSamples, format, size.x, size.y);
-        glGenRenderbuffers(1, &msaaDepth);
-        glBindRenderbuffer(GL_RENDERBUFFER, msaaDepth);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, msaaSamples, GL_DEPTH_COMPONENT24, size.x, size.y);
-        glGenFramebuffers(1, &msaaFramebuffer);
-        glBindFramebuffer(GL_FRAMEBUFFER, msaaFramebuffer);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, msaaColour);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, msaaDepth);
-        msaaSize = size;
-        msaaSamples = samples;
+    /// Whether the 3D view's own picture is there at `size`, made if it was not.
+    bool ensureScene(glm::ivec2 size) {
+        if (sceneBroken) return false;
+        if (size == sceneSize && sceneFramebuffer) return true;
+        releaseScene();
+        sceneColour = makeTexture(size.x, size.y, nullptr, true, false);
+        glGenRenderbuffers(1, &sceneDepth);
+        glBindRenderbuffer(GL_RENDERBUFFER, sceneDepth);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
+        glGenFramebuffers(1, &sceneFramebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, sceneFramebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, sceneColour, 0);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, sceneDepth);
+        sceneSize = size;
         if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-            log::warning("anti-aliasing is not available here; drawing without it");
-            releaseMsaa();
+            log::warning("smoothed edges are not available here; drawing without them");
+            releaseScene();
+            sceneBroken = true;
+            return false;
         }
+        return true;
+    }
+
+    /// The 3D view's picture into the window, its stair-stepped edges blended along their direction.
+    void smoothIntoWindow(glm::ivec2 size) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, size.x, size.y);
+        glDisable(GL_SCISSOR_TEST);
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_BLEND);
+        glDepthMask(GL_FALSE);
+        smooth.use();
+        smooth.set("uTexel", Vec2{1.0f / static_cast<float>(size.x), 1.0f / static_cast<float>(size.y)});
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, sceneColour);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        ++counts.drawCalls;
+        ++counts.triangles;
+        glDepthMask(GL_TRUE);
     }
 
     void drawOverlay(const DrawList& list, Vec2 windowSize) {
@@ -1181,10 +1198,8 @@ struct Renderer::Impl {
 
         const glm::ivec2 size(windowSize);
         GLuint windowFramebuffer = 0;
-        if (level.samples > 0 && viewer && !msaaBroken) {
-            ensureMsaa(size, level.samples);
-            windowFramebuffer = msaaFramebuffer;
-        }
+        const bool smoothed = level.smoothEdges && viewer && ensureScene(size);
+        if (smoothed) windowFramebuffer = sceneFramebuffer;
         glBindFramebuffer(GL_FRAMEBUFFER, windowFramebuffer);
         glViewport(0, 0, size.x, size.y);
         glDisable(GL_SCISSOR_TEST);
@@ -1196,15 +1211,7 @@ struct Renderer::Impl {
             drawCamera(*camera, *drawables, look, fog, sun, windowFramebuffer, windowSize, world.time().now());
         }
         glDisable(GL_SCISSOR_TEST);
-        if (windowFramebuffer != 0) {
-            glBindFramebuffer(GL_READ_FRAMEBUFFER, windowFramebuffer);
-            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-            glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-            if (glGetError() != GL_NO_ERROR) {
-                log::warning("anti-aliasing cannot be shown in this window; drawing without it");
-                msaaBroken = true;
-            }
-        }
+        if (smoothed) smoothIntoWindow(size);
         drawOverlay(list, windowSize);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         if (frame % 60 == 0) forgetUnused();

@@ -116,6 +116,7 @@ TEST_F(RenderTargetTest, ScreenPointsAndDirectionsAgree) {
 using OverlayTest = DrawingTest;
 
 TEST_F(OverlayTest, BatchesKeepTheirClipAndTexture) {
+    world.service<Display>().setQuality(1);  // no pass over the 3D view's picture, so that only the batches count
     addCamera({0, 0, 0}).clear = Camera::Clear::Colour;
     Image stripes(2, 1);
     stripes.pixels = {255, 0, 0, 255, 0, 0, 255, 255};
@@ -228,6 +229,7 @@ protected:
     void SetUp() override {
         DrawingTest::SetUp();
         if (IsSkipped()) return;
+        world.service<Display>().setQuality(1);  // no pass over the 3D view's picture, so that only meshes count
         addCamera({4, 0, 0}).clear = Camera::Clear::Colour;
     }
     /// Within one square of merged geometry.
@@ -319,6 +321,46 @@ TEST_F(CountsTest, LayersHideFromCamerasThatDoNotSeeThem) {
     world.find("Camera")->get<Camera>().layers = ~(1U << 3);
     drawn();
     EXPECT_EQ(renderer->counts().drawCalls, 0);
+}
+
+using SmoothingTest = DrawingTest;
+
+TEST_F(SmoothingTest, HigherQualitiesSoftenAStairCaseEdgeAndLeaveFlatColoursAlone) {
+    // A white box turned on the black background, so that its edges run across the pixels at a slant.
+    Camera& camera = addCamera({0, 0, -6});
+    camera.clear = Camera::Clear::Colour;
+    camera.background = Color{0, 0, 0};
+    addBox({0, 0, 0}, {3, 3, 0.2f}, rgb(0xffffff)).object().setEuler({0, 0, 20});
+    world.create("Sun").setEuler({0, 0, 0}).add<Sun>().shadows = false;
+    const auto inBetween = [](const Image& picture) {
+        int count = 0;
+        for (int y = 0; y < picture.height; ++y) {
+            for (int x = 0; x < picture.width; ++x) {
+                const int g = picture.at(x, y)[1];
+                count += g > 30 && g < 150 ? 1 : 0;
+            }
+        }
+        return count;
+    };
+    struct Case {
+        int quality;
+        bool smoothed;
+    };
+    for (const Case c : {Case{0, false}, Case{1, false}, Case{2, true}, Case{3, true}}) {
+        world.service<Display>().setQuality(c.quality);
+        const Image picture = drawn();
+        keep(picture, fmt::format("smoothing-{}.png", c.quality));
+        const int between = inBetween(picture);
+        if (c.smoothed) {
+            EXPECT_GT(between, 60) << "quality " << c.quality;
+        } else {
+            EXPECT_LT(between, 20) << "quality " << c.quality;
+        }
+        EXPECT_EQ(rgbAt(picture, 2, 2), (std::array{0, 0, 0})) << "the background, quality " << c.quality;
+        const auto middle = rgbAt(picture, 80, 60);
+        EXPECT_EQ(middle[0], middle[1]) << "the lit face stays one grey, quality " << c.quality;
+        EXPECT_GT(middle[1], 150) << "quality " << c.quality;
+    }
 }
 
 }  // namespace
