@@ -35,7 +35,7 @@ constexpr std::array<QualityLevel, 4> qualityLevels{{
     {1024, false, 1, 512},
     {2048, false, 1, 1024},
     {2048, true, 1, 1024},
-    {2048, true, 4, 2048},
+    {2048, true, 4, 1024},
 }};
 
 /// Static renderers are merged by the square of this many metres that holds their centre.
@@ -215,6 +215,9 @@ struct ShadowMap {
     GLuint framebuffer = 0;
     int size = 0;
     Mat4 matrix{1};  ///< from the world to the map's 0..1 cube
+    /// Two bytes a texel suit a map fitted around a few people, whose depth spans some metres; one that spans the
+    /// city needs three, or the roofs shadow themselves in stripes.
+    bool fine = false;
 
     void resize(int texels) {
         if (texels == size) return;
@@ -222,10 +225,13 @@ struct ShadowMap {
         if (!framebuffer) glGenFramebuffers(1, &framebuffer);
         size = texels;
         glBindTexture(GL_TEXTURE_2D, texture);
-        // Two bytes a texel: over the depth that a map spans, that still tells surfaces a few centimetres apart, and
-        // it halves the largest buffers of the higher levels.
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT,
-                     nullptr);
+        if (fine) {
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
+                         nullptr);
+        } else {
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT,
+                         nullptr);
+        }
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -306,7 +312,7 @@ struct Renderer::Impl {
     std::uint64_t chunksVersion = ~0ULL;
     const World* chunksWorld = nullptr;
 
-    ShadowMap staticShadow;
+    ShadowMap staticShadow{.fine = true};
     ShadowMap movingShadow;
     struct ShadowKey {
         std::uint64_t version = ~0ULL;

@@ -370,7 +370,8 @@ void main() {
     float se = brightness(at(vUv + vec2(1.0, -1.0) * uTexel));
     float lowest = min(m, min(min(nw, ne), min(sw, se)));
     float highest = max(m, max(max(nw, ne), max(sw, se)));
-    if (highest - lowest < max(0.04, highest * 0.125)) {
+    // Soft steps, such as the fine patterns of roofs and walls, are no stairs: smearing them along would show them.
+    if (highest - lowest < max(0.0625, highest * 0.25)) {
         fragColour = vec4(middle, 1.0);
         return;
     }
