@@ -143,7 +143,7 @@ void buildSecondScene(World& world) {
     buildResultCanvases(world, screen, *sniper.panels.pause);
     screen.top_bar = *sniper.hud.topBar;
     screen.touch_canvas = *sniper.hud.touchCanvas;
-    screen.action_Camera = rig.eye->object();
+    screen.action_Camera = *rig.actionView;
     screen.bar_text = *sniper.hud.coins;
     screen.slide = *sniper.hud.zoomSteps;
     screen.rateus_panel = *sniper.panels.rateUs;
