@@ -153,7 +153,7 @@ void buildSecondScene(World& world) {
     stage::SniperRig sniper = stage::buildSniperRig(world);
     const stage::PlayerRig& rig = sniper.player;
     // The main campaign's briefing and target photograph have no part here: the mission's title shows instead.
-    sniper.intro.root->setActive(false);
+    sniper.intro.leaveOut();
     sniper.hud.targetCaption->setActive(false);
     sniper.hud.targetPortrait->setActive(false);
     markRiflesInHand(rig);
