@@ -152,10 +152,9 @@ void bullet_follow_action::hide(bool finalKill) {
     body.get<MeshRenderer>().setEnabled(false);
     body.child(0).get<MeshRenderer>().setEnabled(false);
     object().child(1).setActive(false);
-    // The heat haze behind the round is a spray, not a mesh: on the final kill it stops being drawn like the rest.
-    const Ref<MeshRenderer> haze = body.child(1).find<MeshRenderer>();
-    if (finalKill && haze) {
-        haze->setEnabled(false);
+    if (finalKill) {
+        // The kill's film keeps the bullet's own effects running, unseen; only a drawn part has anything to hide.
+        if (const Ref<MeshRenderer> mesh = body.child(1).find<MeshRenderer>()) mesh->setEnabled(false);
     } else {
         body.child(1).setActive(false);
     }

@@ -148,7 +148,9 @@ void Gun::castRay() {
         const int hp = receiver.hp;
         go->setPosition(hit->point);
         const int left = world().find(objects::gameManager)->get<EnemyCounter>().TotalEnemies;
-        if (left == 1 && hp == 100) {
+        // A vest that took one round leaves 99: the last criminal's fall is the bullet camera's whenever one round
+        // is enough, or the mission would be won with no deciding shot.
+        if (left == 1 && hp <= 100) {
             if (criminalHead) after(5s, &Gun::Headshot);
             decidingPart = part;
             decide(character, hit->point, outcome::lastCriminal);
@@ -247,10 +249,7 @@ void Gun::MyFun() {
                 runParameter(1, "Run");
                 break;
             case 6: switchPaths(world(), -1, false); break;
-            case 10:
-                world().find(objects::pathsRun)->setActive(false);
-                switchPaths(world(), -1, false);
-                break;
+            case 10: switchPaths(world(), -1, false); break;
             case 24: animators(true); break;
             case 27: break;
             case 4:

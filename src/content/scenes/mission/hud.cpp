@@ -2,6 +2,7 @@
 
 #include "content/art/sounds/sounds.h"
 #include "content/scenes/mission/hud_art.h"
+#include "content/scenes/mission/scene_art.h"
 #include "content/scenes/mission/widgets.h"
 #include "platform/audio/audio_source.h"
 #include "platform/kits/touch/look_area.h"
@@ -33,6 +34,7 @@ void buildTopBar(Hud& hud, Object& canvas) {
     hud.ammo = &caption(element(bar.object(), "Ammo", {1, 0.5f}, {-270, 0}, {70, 40}), "1 / 2", 26, Align::Left);
     hud.missionLabel = &caption(element(bar.object(), "Mission", {0, 0.5f}, {104, 0}, {260, 40}), "MISSION 1", 28,
                                 Align::Left, theme::amber);
+    hud.missionLabel->object().add<MissionLabel>();
 }
 
 void buildMagazine(Hud& hud, Object& canvas) {

@@ -14,6 +14,7 @@
 #include "core/hud/level_loading.h"
 #include "core/intro/animated_text.h"
 #include "core/intro/mission_intro.h"
+#include "core/intro/tutorial_gate.h"
 #include "core/mission/enemy_counter.h"
 #include "core/mission/game_stat.h"
 #include "core/mission/on_selected_level.h"
@@ -120,8 +121,8 @@ void wireHud(World& world, const Hud& hud, const Panels& panels, const PlayerRig
     // The scope button also shows the tutorial's zoom lesson.
     Button& scopeButton = hud.scopeButton->get<Button>();
     scopeButton.onClick.connect(zoom, &MyZoomScript::ZoomscopeActive);
-    scopeButton.onClick.connect([image = zoom.ZoomImage] {
-        if (image) image->setActive(true);
+    scopeButton.onClick.connect([&world, image = zoom.ZoomImage] {
+        if (image && tutorialPending(world)) image->setActive(true);
     });
 
     rig.input->s = *hud.edgeSlider;
@@ -130,7 +131,7 @@ void wireHud(World& world, const Hud& hud, const Panels& panels, const PlayerRig
     level_loading& loading = host.add<level_loading>();
     loading.player = *rig.root;
     loading.touch_canvas = *hud.touchCanvas;
-    loading.action_Camera = rig.eye->object();
+    loading.action_Camera = *rig.actionView;
     loading.whiteScreen = *hud.whiteScreen;
     loading.ammo_white = hud.magazine;
     loading.ammos = *hud.ammo;
@@ -153,7 +154,7 @@ void wireHud(World& world, const Hud& hud, const Panels& panels, const PlayerRig
 
     pause_game& menu = *panels.pause;
     menu.touch_canvas = *hud.touchCanvas;
-    menu.action_Camera = rig.eye->object();
+    menu.action_Camera = *rig.actionView;
     menu.AdCanvasToolbar = *hud.topBar;
     menu.out_of_ammo = *hud.outOfAmmo;
     menu.coins_text = hud.coins->object();

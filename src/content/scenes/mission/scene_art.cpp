@@ -2,7 +2,9 @@
 
 #include "content/art/model.h"
 #include "content/art/people/person_animation.h"
+#include "core/mission/stored_index.h"
 #include "platform/render/camera.h"
+#include "platform/ui/graphics.h"
 #include "platform/ui/layout.h"
 
 namespace vx::stage {
@@ -22,6 +24,10 @@ void HidesHud::start() {
 
 void HidesHud::onDestroyed() {
     if (const Ref<Object> hud = world().find("HUD Canvas")) hud->get<Canvas>().setEnabled(true);
+}
+
+void MissionLabel::start() {
+    object().get<Text>().text = fmt::format("MISSION {}", missionIndex(service<Preferences>()) + 1);
 }
 
 void PhotographOnce::frame() {

@@ -29,6 +29,12 @@ private:
     void onDestroyed() override;
 };
 
+/// Writes "MISSION" and the number of the mission being played into its text.
+class MissionLabel : public Component {
+private:
+    void start() override;
+};
+
 /// Lets its camera take one picture, into its render target, and then rest.
 class PhotographOnce : public Component {
 private:

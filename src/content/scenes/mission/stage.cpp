@@ -89,8 +89,11 @@ Actor Stage::cast(const art::PersonLook& look, std::string_view name, Role role)
     DamageManager& receiver = person.add<DamageManager>();
     receiver.deadbody = {deadBodyOf(look, name), deadBodyOf(look, name), deadBodyOf(look, name)};
     addHitZones(person, role);
-    if (role == Role::Target && ShowImageOfTarget::_instance && !ShowImageOfTarget::_instance->ImagesOfTarget.empty()) {
+    // The photograph is of the target, or of the first criminal where a gang is the mark.
+    const bool photographed = role == Role::Target || (role == Role::Criminal && !photographed_);
+    if (photographed && ShowImageOfTarget::_instance && !ShowImageOfTarget::_instance->ImagesOfTarget.empty()) {
         photograph(person, ShowImageOfTarget::_instance->ImagesOfTarget.front());
+        photographed_ = true;
     }
     if (role == Role::Innocent) {
         person.add<FailDueToInnocentKill>();

@@ -107,6 +107,7 @@ private:
     Object& mission_;
     Object& characters_;
     Object& paths_;
+    bool photographed_ = false;  ///< the photograph is taken of one mark only
 };
 
 /// Puts a camera in front of the person's face that takes one picture of it into `picture`: the target's photograph.
