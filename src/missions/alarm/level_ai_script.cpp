@@ -158,6 +158,20 @@ void LevelAIScript::OffMuzzle1() {
     after(1s, &LevelAIScript::OnMuzzle1);
 }
 
+void LevelAIScript::OnMuzzle() {
+    if (const Ref<Object> rifle = world().find(objects::enemyGun)) rifle->child(0).setActive(true);
+    after(0.25s, &LevelAIScript::OffMuzzle);
+}
+
+void LevelAIScript::OffMuzzle() {
+    if (const Ref<Object> rifle = world().find(objects::enemyGun)) rifle->child(0).setActive(false);
+}
+
+void LevelAIScript::NewFun1() {
+    cast::cue(world(), 0, 0, "Die");
+    cast::person(world(), 0).child(3).setActive(true);
+}
+
 void LevelAIScript::switchMuzzles(bool on) {
     for (int number = 1; number <= 3; ++number) {
         if (const Ref<Object> rifle = enemyGun(world(), number)) rifle->child(0).setActive(on);

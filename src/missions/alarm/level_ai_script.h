@@ -21,6 +21,13 @@ public:
     Ref<Object> FireButton;
     float Dis1 = 0, Dis2 = 0, Dis3 = 0;  ///< where the three runners of mission 13 stood, as shares of their paths
 
+    /// One flash of the single gunman's rifle, "Enemy Gun": its muzzle shows for a quarter second. No step calls
+    /// it; a scene may bind it to a gunman's shot.
+    void OnMuzzle();
+    void OffMuzzle();
+    /// Person 0 falls dead, with its blood (child 3) shown. No step calls it; a scene may bind it.
+    void NewFun1();
+
 private:
     void created() override;
     void start() override;

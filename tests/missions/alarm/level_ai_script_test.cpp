@@ -294,5 +294,25 @@ TEST_P(AlarmHostageTest, MissionThirtyFourLadyDiesAndTheTargetIsLostOnlyWithoutA
 
 INSTANTIATE_TEST_SUITE_P(Outcomes, AlarmHostageTest, testing::Values(outcome::innocent, outcome::none));
 
+TEST_F(AlarmTest, BindableStepsFlashTheLoneRifleOnceAndDropTheLead) {
+    Object* flash = nullptr;
+    stage(3, 2, [&flash](World& w) {
+        flash = &w.create("Enemy Gun").addChild("Muzzle Flash");
+        flash->setActive(false);
+    });
+    step();
+    alarm->OnMuzzle();
+    EXPECT_TRUE(flash->active());
+    wait(0.3s);
+    EXPECT_FALSE(flash->active()) << "a quarter second, once";
+    wait(2s);
+    EXPECT_FALSE(flash->active()) << "one flash, not a loop";
+
+    alarm->NewFun1();
+    EXPECT_TRUE(cued(0, "Die"));
+    EXPECT_TRUE(person(0).child(3).active());
+    EXPECT_FALSE(cued(1, "Die"));
+}
+
 }  // namespace
 }  // namespace vx
