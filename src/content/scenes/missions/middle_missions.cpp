@@ -1,6 +1,6 @@
 #include "content/scenes/mission/stage.h"
+#include "content/scenes/missions/middle_cast.h"
 #include "content/scenes/missions/missions.h"
-#include "content/scenes/missions/staging-b_cast.h"
 
 namespace vx::missions {
 

@@ -2,7 +2,7 @@
 // under the hotel. He is lost if he is still walking when his time is up.
 #include "content/scenes/city/city_map.h"
 #include "content/scenes/mission/stage.h"
-#include "content/scenes/missions/staging-a_cast.h"
+#include "content/scenes/missions/early_cast.h"
 #include "missions/watchers/lost_target.h"
 #include "services/names/objects.h"
 

@@ -2,7 +2,7 @@
 // a black jacket and paces while he talks; his two men only listen, and run once he falls.
 #include "content/scenes/city/city_map.h"
 #include "content/scenes/mission/stage.h"
-#include "content/scenes/missions/staging-a_cast.h"
+#include "content/scenes/missions/early_cast.h"
 
 namespace vx::missions {
 

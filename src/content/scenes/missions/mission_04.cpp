@@ -2,7 +2,7 @@
 // the market square. His buyer waits there; the square goes about its business around them.
 #include "content/scenes/city/city_map.h"
 #include "content/scenes/mission/stage.h"
-#include "content/scenes/missions/staging-a_cast.h"
+#include "content/scenes/missions/early_cast.h"
 
 namespace vx::missions {
 

@@ -2,7 +2,7 @@
 // rifles at the sniper and the gunfight is on: the player's health runs down until they are dead, or he is.
 #include "content/scenes/city/city_map.h"
 #include "content/scenes/mission/stage.h"
-#include "content/scenes/missions/staging-a_cast.h"
+#include "content/scenes/missions/early_cast.h"
 #include "missions/gunfights/rooftop_gunfight.h"
 
 namespace vx::missions {

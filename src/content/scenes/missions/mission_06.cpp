@@ -2,7 +2,7 @@
 // avenue. The one in the cap leads; the guard at the door and the late walkers must come to no harm.
 #include "content/scenes/city/city_map.h"
 #include "content/scenes/mission/stage.h"
-#include "content/scenes/missions/staging-a_cast.h"
+#include "content/scenes/missions/early_cast.h"
 #include "services/names/objects.h"
 
 namespace vx::missions {

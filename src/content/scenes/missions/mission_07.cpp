@@ -3,7 +3,7 @@
 // is lost when she reaches her door.
 #include "content/scenes/city/city_map.h"
 #include "content/scenes/mission/stage.h"
-#include "content/scenes/missions/staging-a_cast.h"
+#include "content/scenes/missions/early_cast.h"
 #include "core/upgrades/upgrades_in_missions.h"
 #include "missions/watchers/lost_target.h"
 #include "platform/physics/collider.h"

@@ -2,7 +2,7 @@
 // few people wait. He is the only one with a briefcase; he means to take the taxi at the end of the rank.
 #include "content/scenes/city/city_map.h"
 #include "content/scenes/mission/stage.h"
-#include "content/scenes/missions/staging-a_cast.h"
+#include "content/scenes/missions/early_cast.h"
 
 namespace vx::missions {
 

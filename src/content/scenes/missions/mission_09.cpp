@@ -2,7 +2,7 @@
 // not go through at once; kill one and the other opens fire on the sniper.
 #include "content/scenes/city/city_map.h"
 #include "content/scenes/mission/stage.h"
-#include "content/scenes/missions/staging-a_cast.h"
+#include "content/scenes/missions/early_cast.h"
 #include "missions/gunfights/rooftop_gunfight.h"
 #include "services/names/objects.h"
 

@@ -2,7 +2,7 @@
 // in time he shoots the old man and runs.
 #include "content/scenes/city/city_map.h"
 #include "content/scenes/mission/stage.h"
-#include "content/scenes/missions/staging-a_cast.h"
+#include "content/scenes/missions/early_cast.h"
 #include "missions/watchers/lost_target.h"
 #include "services/names/objects.h"
 

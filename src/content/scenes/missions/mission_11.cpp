@@ -2,7 +2,7 @@
 // and the driver, far down the avenue from the hotel roof. The clock runs.
 #include "content/scenes/city/city_map.h"
 #include "content/scenes/mission/stage.h"
-#include "content/scenes/missions/staging-a_cast.h"
+#include "content/scenes/missions/early_cast.h"
 #include "missions/watchers/countdowns.h"
 #include "services/names/objects.h"
 

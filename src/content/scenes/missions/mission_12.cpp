@@ -2,7 +2,7 @@
 // Market Street. Once he is in, the car is away up the avenue.
 #include "content/scenes/city/city_map.h"
 #include "content/scenes/mission/stage.h"
-#include "content/scenes/missions/staging-a_cast.h"
+#include "content/scenes/missions/early_cast.h"
 #include "missions/watchers/lost_target.h"
 #include "platform/animation/spline_path.h"
 #include "platform/animation/tweener.h"

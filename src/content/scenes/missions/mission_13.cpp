@@ -3,7 +3,7 @@
 // street has got away.
 #include "content/scenes/city/city_map.h"
 #include "content/scenes/mission/stage.h"
-#include "content/scenes/missions/staging-a_cast.h"
+#include "content/scenes/missions/early_cast.h"
 #include "missions/watchers/fail_triggers.h"
 #include "platform/physics/collider.h"
 #include "services/names/objects.h"

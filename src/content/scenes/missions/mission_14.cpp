@@ -2,7 +2,7 @@
 // the machine gives in; disturb him and he shuts the laptop and runs for it.
 #include "content/scenes/city/city_map.h"
 #include "content/scenes/mission/stage.h"
-#include "content/scenes/missions/staging-b_cast.h"
+#include "content/scenes/missions/middle_cast.h"
 #include "missions/watchers/lost_target.h"
 
 namespace vx::missions {

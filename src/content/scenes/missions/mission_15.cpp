@@ -3,7 +3,7 @@
 // what a plain muzzle can reach.
 #include "content/scenes/city/city_map.h"
 #include "content/scenes/mission/stage.h"
-#include "content/scenes/missions/staging-b_cast.h"
+#include "content/scenes/missions/middle_cast.h"
 #include "core/upgrades/upgrades_in_missions.h"
 #include "missions/watchers/lost_target.h"
 

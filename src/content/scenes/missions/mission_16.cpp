@@ -2,7 +2,7 @@
 // would not take her dress back. Two passers-by stop short; the shop girls run once she falls.
 #include "content/scenes/city/city_map.h"
 #include "content/scenes/mission/stage.h"
-#include "content/scenes/missions/staging-b_cast.h"
+#include "content/scenes/missions/middle_cast.h"
 
 namespace vx::missions {
 

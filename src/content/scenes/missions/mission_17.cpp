@@ -6,7 +6,7 @@
 #include "content/art/people/person_animation.h"
 #include "content/scenes/city/city_map.h"
 #include "content/scenes/mission/stage.h"
-#include "content/scenes/missions/staging-b_cast.h"
+#include "content/scenes/missions/middle_cast.h"
 #include "core/upgrades/upgrades_in_missions.h"
 #include "missions/staging/stopped_car.h"
 #include "missions/watchers/fail_triggers.h"

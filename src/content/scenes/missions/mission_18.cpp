@@ -2,7 +2,7 @@
 // him a man in a black leather jacket keeps pace, a pistol under his hand: the assassin. Take him before he closes in.
 #include "content/scenes/city/city_map.h"
 #include "content/scenes/mission/stage.h"
-#include "content/scenes/missions/staging-b_cast.h"
+#include "content/scenes/missions/middle_cast.h"
 #include "missions/watchers/lost_target.h"
 
 namespace vx::missions {

@@ -2,7 +2,7 @@
 // the kerb, where the reporter waits with her cameraman. Stop him before he reaches her.
 #include "content/scenes/city/city_map.h"
 #include "content/scenes/mission/stage.h"
-#include "content/scenes/missions/staging-b_cast.h"
+#include "content/scenes/missions/middle_cast.h"
 #include "missions/staging/scene_cues.h"
 #include "missions/watchers/lost_target.h"
 

@@ -2,7 +2,7 @@
 // off down Cross Street past the motorbike at the kerb. Take him before he turns the corner and is out of sight.
 #include "content/scenes/city/city_map.h"
 #include "content/scenes/mission/stage.h"
-#include "content/scenes/missions/staging-b_cast.h"
+#include "content/scenes/missions/middle_cast.h"
 #include "missions/watchers/lost_target.h"
 #include "platform/animation/tweener.h"
 #include "services/names/objects.h"

@@ -2,7 +2,7 @@
 // jacket, a man in black and one in blue. The first shot scatters them; all three must fall before the minute is out.
 #include "content/scenes/city/city_map.h"
 #include "content/scenes/mission/stage.h"
-#include "content/scenes/missions/staging-b_cast.h"
+#include "content/scenes/missions/middle_cast.h"
 #include "missions/survivors/first_kill_reaction.h"
 #include "platform/animation/path_mover.h"
 #include "platform/animation/spline_path.h"

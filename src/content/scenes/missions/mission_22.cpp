@@ -2,7 +2,7 @@
 // North Street kerb, he gets out and walks off along the pavement, and the car drives on. Take him on the pavement.
 #include "content/scenes/city/city_map.h"
 #include "content/scenes/mission/stage.h"
-#include "content/scenes/missions/staging-b_cast.h"
+#include "content/scenes/missions/middle_cast.h"
 #include "missions/staging/arrival_by_car.h"
 #include "missions/watchers/lost_target.h"
 

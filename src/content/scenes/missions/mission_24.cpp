@@ -3,7 +3,7 @@
 // All four before they are gone.
 #include "content/scenes/city/city_map.h"
 #include "content/scenes/mission/stage.h"
-#include "content/scenes/missions/staging-b_cast.h"
+#include "content/scenes/missions/middle_cast.h"
 #include "missions/survivors/first_kill_reaction.h"
 #include "missions/watchers/lost_target.h"
 

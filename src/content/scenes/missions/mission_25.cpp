@@ -3,7 +3,7 @@
 // nervous and the street runs.
 #include "content/scenes/city/city_map.h"
 #include "content/scenes/mission/stage.h"
-#include "content/scenes/missions/staging-b_cast.h"
+#include "content/scenes/missions/middle_cast.h"
 #include "missions/survivors/first_kill_reaction.h"
 #include "missions/watchers/countdowns.h"
 

@@ -1,6 +1,6 @@
 // Mission 26: two dealers in rare animal skins meet by the park bench, talk, and walk off together. The one who waits
 // cannot be told from a stroller until the other reaches him; a kill makes the survivor nervous, and then he runs.
-#include "content/scenes/missions/staging-c_cast.h"
+#include "content/scenes/missions/late_cast.h"
 #include "missions/survivors/meeting.h"
 #include "services/names/objects.h"
 #include "services/names/tags.h"

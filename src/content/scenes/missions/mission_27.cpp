@@ -1,6 +1,6 @@
 // Mission 27: three assassins wait on a roof for the businessman's car. The one in black is the dangerous one: kill
 // another first and the grey one stops his round to fire; kill him first and the blue one wears the player down.
-#include "content/scenes/missions/staging-c_cast.h"
+#include "content/scenes/missions/late_cast.h"
 #include "missions/gunfights/level27_work.h"
 #include "services/names/tags.h"
 

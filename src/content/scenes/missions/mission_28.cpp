@@ -1,6 +1,6 @@
 // Mission 28: two gangsters hold a policeman on his knees in Mill Lane while his partners keep behind their car. He
 // has half a minute; the first kill turns the other gangster's rifle on the player.
-#include "content/scenes/missions/staging-c_cast.h"
+#include "content/scenes/missions/late_cast.h"
 #include "missions/gunfights/level28_work.h"
 #include "services/names/tags.h"
 

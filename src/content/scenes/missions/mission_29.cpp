@@ -1,7 +1,7 @@
 // Mission 29: four bandits guard the street of flats in pairs while their boss walks down to meet them. Kill one of a
 // pair and his partner fires two seconds later; the boss waits at the corner until he is the last one standing, then
 // walks to his car and raises his hands.
-#include "content/scenes/missions/staging-c_cast.h"
+#include "content/scenes/missions/late_cast.h"
 #include "missions/gunfights/level29_work.h"
 #include "platform/animation/tweener.h"
 #include "services/names/objects.h"

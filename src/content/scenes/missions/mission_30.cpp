@@ -1,6 +1,6 @@
 // Mission 30: ten inmates mass in the prison yard to break out. The first kill sends them for the wall in three
 // waves, five seconds apart; none of them may reach it alive.
-#include "content/scenes/missions/staging-c_cast.h"
+#include "content/scenes/missions/late_cast.h"
 #include "missions/survivors/first_kill_reaction.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/spline_path.h"

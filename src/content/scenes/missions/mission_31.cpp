@@ -4,7 +4,7 @@
 #include "content/art/people/person_animation.h"
 #include "content/art/sounds/sounds.h"
 #include "content/scenes/mission/scene_art.h"
-#include "content/scenes/missions/staging-c_cast.h"
+#include "content/scenes/missions/late_cast.h"
 #include "core/intro/mission_intro.h"
 #include "core/mission/enemy_counter.h"
 #include "missions/staging/scene_cues.h"

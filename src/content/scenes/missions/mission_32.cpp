@@ -1,6 +1,6 @@
 // Mission 32: on a foggy night in Mill Lane a man with a handgun holds three people against a shop's shutter. He is
 // the only one armed; the hostages run once he falls.
-#include "content/scenes/missions/staging-c_cast.h"
+#include "content/scenes/missions/late_cast.h"
 
 namespace vx::missions {
 

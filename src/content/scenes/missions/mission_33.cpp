@@ -1,7 +1,7 @@
 // Mission 33: a dog trots through the park with a bag in its mouth and drops it by a bench. Whoever picks it up is
 // the bomber's contact: until he does, he is one more man in the park, and shooting him is too early.
 #include "content/scenes/mission/scene_art.h"
-#include "content/scenes/missions/staging-c_cast.h"
+#include "content/scenes/missions/late_cast.h"
 #include "core/intro/mission_intro.h"
 #include "core/mission/enemy_counter.h"
 #include "missions/staging/dog_and_bag.h"

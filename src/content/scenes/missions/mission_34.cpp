@@ -2,7 +2,7 @@
 // shop owner frozen in his doorway. A long shot from the library roof; any other body that falls costs her life.
 #include "content/art/effects/effects.h"
 #include "content/art/sounds/sounds.h"
-#include "content/scenes/missions/staging-c_cast.h"
+#include "content/scenes/missions/late_cast.h"
 #include "missions/staging/scene_cues.h"
 #include "platform/audio/audio_source.h"
 #include "platform/render/mesh_builder.h"

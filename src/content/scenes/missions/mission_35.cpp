@@ -2,7 +2,7 @@
 // a third on his knees. Nobody shot in twenty seconds and the hostages die; the first kill makes the others fire, and
 // Druvan runs unless he was the first to fall.
 #include "content/art/sounds/sounds.h"
-#include "content/scenes/missions/staging-c_cast.h"
+#include "content/scenes/missions/late_cast.h"
 #include "missions/gunfights/level35_work.h"
 #include "platform/audio/audio_source.h"
 #include "services/names/tags.h"

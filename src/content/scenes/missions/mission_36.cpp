@@ -1,6 +1,6 @@
 // Mission 36: five men force their way up the government building's steps to plant bombs under its portico, two on
 // guard with rifles, three at the doors with the charges. The clock on the screen is the bomb's.
-#include "content/scenes/missions/staging-c_cast.h"
+#include "content/scenes/missions/late_cast.h"
 #include "core/mission/game_stat.h"
 #include "missions/watchers/countdowns.h"
 #include "services/names/objects.h"

@@ -1,6 +1,6 @@
 // Mission 37: by night at the crossroads two gangs walk two women along between them, jeering. The first gang is there
 // from the start, the second turns the corner twenty seconds later; should a woman fall, her gang stops, unsure.
-#include "content/scenes/missions/staging-c_cast.h"
+#include "content/scenes/missions/late_cast.h"
 #include "missions/survivors/meeting.h"
 
 namespace vx::missions {

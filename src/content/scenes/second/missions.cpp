@@ -13,7 +13,7 @@
 #include "content/art/sounds/sounds.h"
 #include "content/scenes/city/city_map.h"
 #include "content/scenes/mission/scene_art.h"
-#include "content/scenes/missions/staging-b_cast.h"
+#include "content/scenes/missions/middle_cast.h"
 #include "content/scenes/second/cast.h"
 #include "content/scenes/second/second_scene.h"
 #include "platform/animation/animator.h"

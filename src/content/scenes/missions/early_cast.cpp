@@ -1,4 +1,4 @@
-#include "content/scenes/missions/staging-a_cast.h"
+#include "content/scenes/missions/early_cast.h"
 
 #include "content/art/people/person.h"
 #include "content/scenes/city/city_map.h"

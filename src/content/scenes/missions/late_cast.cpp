@@ -1,4 +1,4 @@
-#include "content/scenes/missions/staging-c_cast.h"
+#include "content/scenes/missions/late_cast.h"
 
 #include "content/art/effects/effects.h"
 #include "content/art/people/person.h"

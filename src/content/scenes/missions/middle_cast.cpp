@@ -1,4 +1,4 @@
-#include "content/scenes/missions/staging-b_cast.h"
+#include "content/scenes/missions/middle_cast.h"
 
 #include "content/art/city/city_kit.h"
 #include "content/art/model.h"
