@@ -38,9 +38,9 @@ Environment::Look snowSky() {
     Environment::Look look = Environment::day();
     look.zenith = rgb(0x5f86b4);
     look.horizon = rgb(0xd6e2f0);
-    look.haze = rgb(0xdce6f2);
-    look.hazeDistance = 160;
-    look.cloudCover = 0.6f;
+    look.haze = rgb(0xc8d6e8);
+    look.hazeDistance = 260;
+    look.cloudCover = 0.35f;
     look.lightScale = 0.85f;
     look.lightTint = rgb(0xfff4e4);
     return look;
@@ -50,8 +50,8 @@ Environment::Look jungleSky() {
     Environment::Look look = Environment::day();
     look.zenith = rgb(0x5a8fb8);
     look.horizon = rgb(0xc8dcc0);
-    look.haze = rgb(0xa8c4a0);
-    look.hazeDistance = 120;
+    look.haze = rgb(0x86a482);
+    look.hazeDistance = 180;
     look.cloudCover = 0.5f;
     look.groundAmbient = rgb(0x4a6a3a);
     return look;
@@ -62,7 +62,7 @@ const std::array<Style, bandCount>& styles() {
         {"Dockyard", rgb(0x8a8782), palette::graphite, palette::teal, palette::red, Environment::day(), {45, -30, 0}},
         {"Desert Compound", palette::sand, rgb(0xc89a68), rgb(0x9a6a44), palette::olive, desertSky(), {60, 20, 0}},
         {"Snow Base", rgb(0xe4edf8), rgb(0x4e5864), rgb(0x667484), palette::orange, snowSky(), {30, -60, 0}},
-        {"Jungle Camp", rgb(0x5d7a3a), palette::brown, palette::walnut, palette::forest, jungleSky(), {55, 40, 0}},
+        {"Jungle Camp", rgb(0x557236), rgb(0x5a3e28), palette::walnut, palette::forest, jungleSky(), {55, 40, 0}},
         {"Night Street",
          palette::asphalt,
          palette::brick,
@@ -207,7 +207,7 @@ void scenery(MeshBuilder& m, const Style& style, int band) {
             m.ellipsoid({40, 7, -45}, {3, 1.5f, 3}, rgb(0xeeeeee));
             // Timber cabins with snowed roofs before the pines, warm against the cold.
             for (const float x : {-26.0f, 0.0f, 26.0f}) {
-                m.box({x, 2, 46}, {8, 4, 5}, rgb(0x8a4a2c));
+                m.box({x, 2, 46}, {8, 4, 5}, rgb(0x9a4426));
                 m.taper({x, 4, 46}, {8.6f, 5.6f}, {x, 6.2f, 46}, {8.6f, 0.2f}, rgb(0xf4f8ff));
                 m.box({x - 2, 1.8f, 43.48f}, {1.4f, 1.2f, 0.06f}, {palette::lampLight, Surface::NightGlass});
                 m.box({x + 2, 1.8f, 43.48f}, {1.4f, 1.2f, 0.06f}, {palette::lampLight, Surface::NightGlass});
