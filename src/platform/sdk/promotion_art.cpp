@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <future>
 #include <numbers>
 
 #include "platform/ui/vector_art.h"
@@ -14,20 +15,26 @@ constexpr int height = 180;
 constexpr int clipFrames = 24;
 constexpr float tau = 2 * std::numbers::pi_v<float>;
 
-void sky(VectorImage& image, Color top, Color low, int bands) {
-    const float w = static_cast<float>(image.image().width);
-    const float h = static_cast<float>(image.image().height);
+/// A sky of `bands` flat bands from `top` down to `low`. Each band reaches a pixel under the next one's edge, so that
+/// the edges blend over colour rather than over nothing.
+Image sky(int w, int h, Color top, Color low, int bands) {
+    VectorImage image(w, h);
+    const float width = static_cast<float>(w);
+    const float height = static_cast<float>(h);
     for (int i = 0; i < bands; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(bands - 1);
-        image.fill(Path().roundedRect({{0, h * t * 0.7f}, {w, h}}, 0), mix(top, low, t));
+        const float from = height * t * 0.7f;
+        const float to =
+            i + 1 < bands ? height * static_cast<float>(i + 1) / static_cast<float>(bands - 1) * 0.7f : height;
+        image.fill(Path().roundedRect({{0, from}, {width, to - from}}, 0), mix(top, low, t));
     }
+    return image.take();
 }
 
 /// A sailing boat crossing a sunset sea; `phase` from 0 to 1 runs the waves and the boat's bobbing once.
 Image drawOrrin(float phase, int w = width, int h = height) {
-    VectorImage image(w, h);
+    VectorImage image(sky(w, h, rgb(0x3b2d6b), rgb(0xff9a4d), 8));
     const float k = static_cast<float>(h) / height;
-    sky(image, rgb(0x3b2d6b), rgb(0xff9a4d), 8);
     image.fill(Path().circle({w * 0.7f, 96 * k}, 30 * k), rgb(0xffd77a));
     for (int row = 0; row < 4; ++row) {
         Path wave;
@@ -56,9 +63,8 @@ Image drawOrrin(float phase, int w = width, int h = height) {
 
 /// A rally car sliding along a road through hills; `phase` runs the road markings and the dust once.
 Image drawVesk(float phase, int w = width, int h = height) {
-    VectorImage image(w, h);
+    VectorImage image(sky(w, h, rgb(0x4fa3e0), rgb(0xcfe9f7), 6));
     const float k = static_cast<float>(h) / height;
-    sky(image, rgb(0x4fa3e0), rgb(0xcfe9f7), 6);
     image.fill(Path().polygon({{0, 110 * k}, {w * 0.3f, 60 * k}, {w * 0.6f, 105 * k}, {0, 120 * k}}), rgb(0x6f9a52));
     image.fill(Path().polygon({{w * 0.4f, 115 * k},
                                {w * 0.75f, 55 * k},
@@ -118,10 +124,14 @@ const std::vector<TexturePtr>& promotionClip(PromotedGame game) {
     static std::array<std::vector<TexturePtr>, 2> clips;
     std::vector<TexturePtr>& clip = clips[slot(game)];
     if (clip.empty()) {
+        // The frames share nothing, so they are drawn side by side: the menu that shows them waits for them.
+        std::vector<std::future<Image>> frames;
         for (int frame = 0; frame < clipFrames; ++frame) {
             const float phase = static_cast<float>(frame) / clipFrames;
-            clip.push_back(std::make_shared<Texture>(draw(game, phase, width, height)));
+            frames.push_back(
+                std::async(std::launch::async, [game, phase] { return draw(game, phase, width, height); }));
         }
+        for (std::future<Image>& frame : frames) clip.push_back(std::make_shared<Texture>(frame.get()));
     }
     return clip;
 }

@@ -36,6 +36,8 @@ private:
 class VectorImage {
 public:
     VectorImage(int width, int height) : image_(width, height) {}
+    /// Drawing over a picture already made, such as a backdrop shared by many frames.
+    explicit VectorImage(Image base) : image_(std::move(base)) {}
 
     /// The inside by the non-zero rule, so that overlapping pieces add up and a reversed piece cuts a hole.
     void fill(const Path& path, Color color);

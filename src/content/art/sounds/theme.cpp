@@ -173,12 +173,21 @@ Sound compose() {
         }
     }
     add(tune, delayed(tune), 0, 0.35f);
-    Samples mix = tune;
-    add(mix, bed);
-    add(mix, drums, 0, 0.9f);
-    Samples room = mix;
-    for (std::size_t i = 0; i < room.size(); ++i) room[i] = tune[i] + 0.5f * bed[i] + 0.25f * drums[i];
-    add(mix, reverb(room, 2.2f, 0.5f, 301), 0, 0.3f);
+    // The mix and what the room hears of it are made in the buffers of the parts, which are forty seconds long:
+    // a buffer fewer held at a time is eight megabytes less at the menu's start.
+    Samples& mix = bed;
+    Samples& room = tune;
+    for (std::size_t i = 0; i < mix.size(); ++i) {
+        const float melody = tune[i];
+        const float under = bed[i];
+        mix[i] = melody + under + 0.9f * drums[i];
+        room[i] = melody + 0.5f * under + 0.25f * drums[i];
+    }
+    drums = {};
+    Samples wet = reverb(room, 2.2f, 0.5f, 301);
+    room = {};
+    add(mix, wet, 0, 0.3f);
+    wet = {};
     return Sound(level(foldInto(std::move(mix), length), 0.8f), "menu theme");
 }
 
