@@ -13,6 +13,7 @@
 #include "platform/render/environment.h"
 #include "platform/render/mesh_builder.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/particle_emitter.h"
 #include "platform/render/sun.h"
 #include "services/names/tags.h"
 
@@ -61,12 +62,58 @@ void buildShowroom(World& world) {
     world.create("Sun").setEuler({50, -30, 0}).add<Sun>();
     Object& hall = world.create("Showroom");
 
+    // A hall of warm boards under dark panelled walls, so that the pieces stand out from a dark-to-mid backdrop.
+    const Color boards = rgb(0x9a6a46);
+    const Color wallColour = rgb(0x34313a);
+    const Color panelColour = rgb(0x454150);
     MeshBuilder floor;
-    floor.box({0, -0.5f, 0}, {120, 1, 120}, palette::pavement);
-    for (int i = -5; i <= 5; ++i) floor.box({static_cast<float>(i) * 10, 0.01f, 0}, {0.2f, 0.02f, 120}, palette::kerb);
+    floor.box({0, -0.5f, 0}, {120, 1, 120}, {boards, Surface::Gloss});
+    // Seams between the boards, every metre, running away from the viewer so that depth reads.
+    for (int i = -60; i <= 60; ++i) {
+        floor.box({static_cast<float>(i), 0.003f, 0}, {0.04f, 0.006f, 120}, boards.shaded(0.78f));
+    }
     staticMesh(hall, "Floor", {}, floor.build());
     hall.childNamed("Floor")->add<BoxCollider>(Vec3{120, 1, 120}).centre = {0, -0.5f, 0};
 
+    MeshBuilder walls;
+    constexpr float wallHeight = 12;
+    // The back wall behind the pieces and the two side walls, each with a skirting, a cornice, raised panels and a
+    // strip of light at shoulder height. The walls stand clear of the crowd, the base and the gun.
+    struct Wall {
+        Vec3 centre;
+        float length;
+        float turn;
+    };
+    for (const Wall& wall : {Wall{{0, 0, 42}, 100, 0}, Wall{{-48, 0, 0}, 84, 90}, Wall{{48, 0, 0}, 84, -90}}) {
+        const MeshBuilder::Frame frame = walls.at(wall.centre, {0, wall.turn, 0});
+        walls.box({0, wallHeight / 2, 0.3f}, {wall.length, wallHeight, 0.6f}, wallColour);
+        walls.box({0, 0.2f, -0.05f}, {wall.length, 0.4f, 0.12f}, palette::walnut);
+        walls.box({0, wallHeight - 0.3f, -0.1f}, {wall.length, 0.6f, 0.2f}, palette::walnut);
+        walls.box({0, 3.2f, -0.06f}, {wall.length, 0.12f, 0.08f}, {palette::lampLight, Surface::Glow});
+        const int panels = static_cast<int>(wall.length / 6);
+        for (int p = 0; p < panels; ++p) {
+            const float x = (static_cast<float>(p) + 0.5f) * wall.length / static_cast<float>(panels) - wall.length / 2;
+            walls.bevelledBox({x, 1.7f, -0.04f}, {4.6f, 2.2f, 0.1f}, 0.03f, panelColour);
+            walls.bevelledBox({x, 7.4f, -0.04f}, {4.6f, 6.4f, 0.1f}, 0.03f, panelColour);
+            // A wall lamp between each pair of panels, throwing its light up the wall.
+            const float gap = x + wall.length / static_cast<float>(panels) / 2;
+            if (p + 1 < panels) {
+                walls.box({gap, 5.2f, -0.15f}, {0.5f, 0.3f, 0.3f}, palette::ink);
+                walls.taper({gap, 5.35f, -0.2f}, {0.4f, 0.3f}, {gap, 5.9f, -0.25f}, {0.7f, 0.4f},
+                            {palette::lampLight, Surface::Glow});
+            }
+        }
+    }
+    staticMesh(hall, "Walls", {}, walls.build());
+
+    // A dais under the turntable's pieces: a wine rug with a brass edge, lit by a pool of light on each stand.
+    MeshBuilder dais;
+    dais.box({3, 0.005f, 20}, {26, 0.01f, 6}, palette::wine);
+    for (const float z : {17.0f, 23.0f})
+        dais.box({3, 0.01f, z}, {26, 0.02f, 0.12f}, {palette::mustard, Surface::Metal});
+    for (const float x : {-10.0f, 16.0f})
+        dais.box({x, 0.01f, 20}, {0.12f, 0.02f, 6}, {palette::mustard, Surface::Metal});
+    staticMesh(hall, "Dais", {}, dais.build());
     // The turntable's pieces, left to right.
     Object& pieces = hall.addChild("Pieces");
     const std::array<art::PersonLook, 3> looks{art::man().suit(palette::navy), art::woman().dress(palette::red),
@@ -75,9 +122,15 @@ void buildShowroom(World& world) {
         Object& stand = pieces.addChild(fmt::format("Stand {}", i + 1), {static_cast<float>(i) * 6 - 6, 0, 20});
         Object& person = art::spawnPerson(stand, looks[i], fmt::format("Piece {}", i + 1));
         person.setTag(tags::objectOfInterest);
+        // A turntable disc with a bright rim, flush enough that the feet still meet it.
         MeshBuilder plinth;
-        plinth.box({0, -0.05f, 0}, {2, 0.1f, 2}, palette::charcoal);
+        plinth.tube({0, 0, 0}, {0, 0.035f, 0}, 1.1f, 1.1f, palette::charcoal, 24);
+        plinth.tube({0, 0, 0}, {0, 0.025f, 0}, 1.2f, 1.2f, {palette::amber, Surface::Glow}, 24);
         staticMesh(stand, "Plinth", {}, plinth.build());
+        Lamp& pool = stand.add<Lamp>();
+        pool.byDay = true;
+        pool.radius = 2.2f;
+        pool.height = 9;
     }
     Object& crate = pieces.addChild("Crate", {12, 0.8f, 20});
     crate.setTag(tags::objectOfInterest);
