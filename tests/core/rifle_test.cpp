@@ -93,6 +93,22 @@ TEST_F(Rifle, AFreshSaveRefillsTheMagazineIconsOnTheModelThatReloaded) {
     EXPECT_TRUE(world.service<Ui>().findControl("Fire Button"));
 }
 
+TEST_F(Rifle, AReloadWithTheRifleModelSwitchedOffStillRefillsTheMagazine) {
+    save().set(keys::gun, 1);
+    load(1);
+    begin();
+    aimAtSky();
+    Object& model = *world.findWithTag("gun_used2");
+    for (int press = 0; press < 4; ++press) {
+        ASSERT_TRUE(until([&] { return world.service<Ui>().findControl("Fire Button").has_value(); }, 3s));
+        if (press == 3) model.setActive(false);  // as the scope's view may leave it when the last round goes
+        tap("Fire Button");
+    }
+    wait(4s);
+    EXPECT_EQ(litIcons(), 4);
+    EXPECT_TRUE(world.service<Ui>().findControl("Fire Button"));
+}
+
 TEST_F(Rifle, APausedOrFrozenRifleDoesNotFire) {
     load(1);
     begin();

@@ -95,10 +95,13 @@ void level_loading::startReload() {
     }
     ZoomSlider->get<Control>().interactable = false;
     const int rifle = storedIndex(preferences, keys::gun, mainRifleCount);
+    // Through the scope the rifle in hand may be switched off; the reload then goes on unseen, with its sound.
     reloadingModel_ = world().findWithTag(rifle == 2 ? tags::gunUsed : tags::gunUsed2);
-    Animation& clips = reloadingModel_->get<Animation>();
-    clips["Reload"].speed = 1.1f;
-    clips.play("Reload");
+    if (reloadingModel_) {
+        Animation& clips = reloadingModel_->get<Animation>();
+        clips["Reload"].speed = 1.1f;
+        clips.play("Reload");
+    }
     ReloadSound->setActive(true);
     zoom.GunView->get<Camera>().setEnabled(true);
     after(3.5s, &level_loading::wait_for_bullets);
