@@ -152,7 +152,8 @@ void buildAlerts(Hud& hud, Object& canvas) {
     plate(warning, rgb(0x14080a, 0.72f));
     Object& inner = filling(warning.object(), "Inner").object();
     filling(inner, "Stripe").object().add<ImageView>().color = rgb(0xff3030, 0.0f);
-    caption(filling(inner, "Text", 8), "", 30, Align::Centre, rgb(0xff3030));
+    // What the plate says where a mission has no words of its own for the moment.
+    caption(filling(inner, "Text", 8), "CAREFUL!", 30, Align::Centre, rgb(0xff3030));
     RectTransform& dead = element(inner, "Dead", centre, {0, 260}, {2600, 1600});
     plate(dead, rgb(0x600000, 0.45f), 0);
     dead.object().setActive(false);
