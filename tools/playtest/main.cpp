@@ -117,8 +117,8 @@ int main(int argc, char** argv) {
         } else {
             Playthrough game{{.seed = seed, .data = folder, .shots = shotsFolder}, std::cout};
             if (monkey->parsed()) {
-                game.monkey(minutes);
-                std::cout << "monkey: " << minutes << " minutes of play without a fault\n";
+                const double played = game.monkey(minutes);
+                std::cout << fmt::format("monkey: {:.2f} of {} minutes of play without a fault\n", played, minutes);
             } else {
                 game.run(commands);
             }
