@@ -217,12 +217,8 @@ void DailyRewardsInterface::start() {
         tile.setParent(parent);
         tile.setLocalScale({1, 1, 1});
         if (const Ref<RectTransform> rect = tile.find<RectTransform>()) {
-            // Two small tiles to a column, one above the other; a large one fills the group.
-            if (small) {
-                rect->place({0.5f, i % 2 == 0 ? 0.0f : 1.0f}, {0, 0}, rect->size);
-            } else {
-                rect->place({0.5f, 0.5f}, {0, 0}, {300, 530});
-            }
+            // Two small tiles to a column, one above the other; a large one fills the group, which is made its size.
+            rect->place({0.5f, small && i % 2 != 0 ? 1.0f : 0.0f}, {0, 0}, rect->size);
         }
         DailyRewardUI& ui = *tile.findInChildren<DailyRewardUI>();
         ui.day = static_cast<int>(i) + 1;

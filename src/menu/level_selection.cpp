@@ -231,6 +231,8 @@ void MyLevelSelection::GoToUpgrade() {
         for (const Advice& advice : shortcuts) {
             if (!applies(preferences, advice)) continue;
             if (!shop.Guns.empty() && shop.Guns[0]) shop.Guns[0]->setActive(true);
+            // The shop takes the grid's place; its way back leads to the armoury, as from the carousel.
+            if (MainMenu::Instance) show(MainMenu::Instance->LevelSelection, false);
             // Opening shows the next level to buy, which is the one this row asks for.
             shop.open(advice.kind);
         }

@@ -83,14 +83,26 @@ void MainMenu::start() {
 
 void MainMenu::frame() {
     guard([&] {
-        if (MainPanel && MainPanel->activeInScene()) {
-            show(Top_Bar, false);
-            const bool dialogUp =
-                (SettingPanel && SettingPanel->activeInScene()) || (RewardPanel && RewardPanel->activeInScene());
-            if (service<Input>().pressed(Key::Escape) && !dialogUp) OpenQuit();
-        }
+        if (MainPanel && MainPanel->activeInScene()) show(Top_Bar, false);
+        if (service<Input>().pressed(Key::Escape)) escape();
         if (Top_BarButton && GunUpgradation) Top_BarButton->setActive(!GunUpgradation->activeInScene());
     });
+}
+
+void MainMenu::escape() {
+    // A hidden or locked button gives way to the next one listed for the same dialog; a dialog with none left holds
+    // Escape back, as the grid does while the guided purchase locks its back button.
+    const Object* held = nullptr;
+    for (const WayOut& way : WaysOut) {
+        if (held && way.shown.get() != held) return;
+        if (!way.shown || !way.shown->activeInScene() || !way.leave) continue;
+        held = way.shown.get();
+        if (!way.leave->object().activeInScene() || !way.leave->usable()) continue;
+        way.leave->onClick();
+        return;
+    }
+    if (held) return;
+    if (MainPanel && MainPanel->activeInScene()) OpenQuit();
 }
 
 void MainMenu::playClick() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/scene/component.h"
 
@@ -42,6 +43,14 @@ public:
     Ref<Object> TitleView;
     static inline const Vec3 titleViewOffset{0.05f, 0.16f, -0.78f};     ///< metres from `TitleView` to the camera
     static inline const Vec3 carouselViewOffset{0.05f, 0.15f, -0.82f};  ///< metres from the rifle, in the armoury
+
+    /// A dialog or screen and the button that leaves it: Escape presses the first whose dialog is shown, so they are
+    /// listed from the topmost down, the screens' back buttons last.
+    struct WayOut {
+        Ref<Object> shown;
+        Ref<Button> leave;
+    };
+    std::vector<WayOut> WaysOut;
 
     std::string BackString;  ///< which screen the back button leaves
     int Ads_Counter = 0;     ///< menu actions since the last paced interstitial
@@ -90,6 +99,8 @@ public:
 private:
     void start() override;
     void frame() override;
+    /// Leaves the topmost dialog or screen by its own button; on the bare title, asks before quitting.
+    void escape();
 
     void ShowCoin();
     void PayWelcomeGift();

@@ -42,19 +42,26 @@ fi
 
 picture() { xwd -root -silent >"$work/$1.xwd"; }
 # The scene opens and draws its first pictures; on a busy machine that takes a while, so wait for it to stand still.
+# Three looks in a row must agree, so that a picture not yet drawn is not taken for a still one.
 still=0
+same=0
 picture still
-for _ in $(seq 30); do
+for _ in $(seq 40); do
     sleep 0.5
     picture again
     if cmp -s "$work/still.xwd" "$work/again.xwd"; then
-        still=1
-        break
+        same=$((same + 1))
+        if ((same >= 3)); then
+            still=1
+            break
+        fi
+    else
+        same=0
+        mv "$work/again.xwd" "$work/still.xwd"
     fi
-    mv "$work/again.xwd" "$work/still.xwd"
 done
 if ((!still)); then
-    echo "the picture kept moving for 15 s, so a change after the press would prove nothing"
+    echo "the picture kept moving for 20 s, so a change after the press would prove nothing"
     exit 1
 fi
 
@@ -64,11 +71,18 @@ sleep 0.2
 xdotool mousedown 1
 sleep 0.15
 xdotool mouseup 1
-sleep 1
-picture pressed
-
-kill -0 "$game_pid" 2>/dev/null || { echo "the game ended after the press:"; cat "$work/game.log"; exit 1; }
-if cmp -s "$work/still.xwd" "$work/pressed.xwd"; then
+# A busy machine may take a while to draw the next picture: look again for up to ten seconds.
+changed=0
+for _ in $(seq 20); do
+    sleep 0.5
+    picture pressed
+    kill -0 "$game_pid" 2>/dev/null || { echo "the game ended after the press:"; cat "$work/game.log"; exit 1; }
+    if ! cmp -s "$work/still.xwd" "$work/pressed.xwd"; then
+        changed=1
+        break
+    fi
+done
+if ((!changed)); then
     echo "the picture did not change after pressing the button at $x,$y in \"$scene\""
     exit 1
 fi

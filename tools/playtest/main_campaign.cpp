@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
+#include <iterator>
 #include <vector>
 
 #include <fmt/format.h>
@@ -21,25 +23,11 @@ namespace vx::playtest {
 namespace {
 
 constexpr int missionCount = 37;
-constexpr int mostShots = 12;              ///< two magazines and more: a mission that needs more is not being won
-constexpr Seconds outcomeLimit = 40s;      ///< from the deciding shot: the bullet camera, then the panel's delay
-constexpr Seconds settleAfterShot = 1s;    ///< of real time, for the hit to be counted and the dead to fall
-constexpr Seconds defaultPatience = 240s;  ///< the longest countdown or escape of the campaign, with room to spare
+constexpr int mostShots = 12;            ///< two magazines and more: a mission that needs more is not being won
+constexpr Seconds outcomeLimit = 40s;    ///< from the deciding shot: the bullet camera, then the panel's delay
+constexpr Seconds settleAfterShot = 1s;  ///< of real time, for the hit to be counted and the dead to fall
 
-/// How a mission is lost on purpose.
-enum class LoseBy {
-    ShootingAnInnocent,  ///< the innocent named in the hint, or the nearest "floor1"
-    Waiting,             ///< the target escapes, the clock runs out or the gunmen win
-};
-
-/// What a mission needs beyond what its tags tell: whom to shoot first, and how it is lost.
-struct Hint {
-    int mission;
-    std::vector<std::string_view> order;  ///< names or tags to shoot in turn to win, each until none is left
-    LoseBy lose = LoseBy::ShootingAnInnocent;
-    std::string_view innocent;  ///< whom to shoot to lose; any innocent when empty
-    Seconds patience = defaultPatience;
-};
+using Hint = MissionHint;
 
 /// Without a hint: the criminals first, since the target's shot decides the mission, then the target.
 const std::vector<std::string_view> usualOrder = {tags::criminalHead, tags::criminalBody, tags::targetHead,
@@ -50,16 +38,30 @@ constexpr std::array<std::string_view, 5> shotTags = {tags::criminalHead, tags::
                                                       tags::targetBody, tags::innocent};
 
 const std::vector<Hint>& hints() {
-    static const std::vector<Hint> table = {
-        // The double agent's contact is the innocent beside him.
-        {.mission = 1, .innocent = "Contact"},
-    };
+    static std::vector<Hint> table = firstMissionHints();
+    static const bool joined = [] {
+        std::ranges::copy(lastMissionHints(), std::back_inserter(table));
+        return true;
+    }();
+    (void)joined;
     return table;
 }
 
 Hint hintFor(int mission) {
     const auto found = std::ranges::find(hints(), mission, &Hint::mission);
     return found != hints().end() ? *found : Hint{.mission = mission};
+}
+
+/// The attachment levels recommended once `won` missions are won: each rises at the grid's marks.
+void upgradeFor(Preferences& save, int number) {
+    const int won = number - 1;
+    const auto due = [won](std::initializer_list<int> afterWins) {
+        return static_cast<int>(std::ranges::count_if(afterWins, [won](int wins) { return won >= wins; }));
+    };
+    save.set(keys::gunScope, due({1, 10, 18}));
+    save.set(keys::gunMagazine, due({2, 12, 20}));
+    save.set(keys::gunMuzzle, due({3, 14, 22}));
+    save.set(keys::gunAmmo, due({4, 16, 24}));
 }
 
 bool shownPanel(Ref<Object> GameStat::*panel) {
@@ -108,6 +110,7 @@ std::string win(Playthrough& game, const Hint& hint) {
     World& world = game.world();
     const double since = world.time().realNow();
     const std::vector<std::string_view>& order = hint.order.empty() ? usualOrder : hint.order;
+    game.wait(hint.before.count());
     int shots = 0;
     while (!won()) {
         if (lost()) game.fail(fmt::format("the fail panel opened: \"{}\"", failReason()));
@@ -128,16 +131,20 @@ std::string lose(Playthrough& game, const Hint& hint) {
     World& world = game.world();
     const double since = world.time().realNow();
     if (hint.lose == LoseBy::ShootingAnInnocent) {
+        game.wait(hint.before.count());
         const std::string_view innocent = hint.innocent.empty() ? tags::innocent : hint.innocent;
         for (int shots = 0; !settled(); ++shots) {
             if (shots == mostShots)
                 game.fail(fmt::format("{} shots at \"{}\" and the mission goes on", shots, innocent));
-            if (!present(world, innocent)) break;
+            if (shots == hint.loseShots || !present(world, innocent)) break;
             shootAt(game, innocent);
         }
     }
     game.waitFor("the fail panel", settled, hint.patience);
     if (won()) game.fail("the complete panel opened, though the mission was to be lost");
+    if (!hint.reason.empty() && failReason() != hint.reason) {
+        game.fail(fmt::format("the fail panel says \"{}\", not \"{}\"", failReason(), hint.reason));
+    }
     return fmt::format("lost in {:.1f} s: \"{}\"", world.time().realNow() - since, failReason());
 }
 
@@ -145,13 +152,23 @@ std::string playMission(Playthrough& game, int number, Goal goal) {
     if (number < 1 || number > missionCount) {
         game.fail(fmt::format("the main campaign has missions 1 to {}, not {}", missionCount, number));
     }
-    // The mission grid would store these; the menu is skipped.
+    // The mission grid would store these; the menu is skipped. A player who has won the missions before this one has
+    // passed the tutorial and bought the attachments that the grid recommends by then.
+    const Hint hint = hintFor(number);
     Preferences& save = game.world().service<Preferences>();
     save.set(keys::levelNum, number - 1);
     save.set(keys::levelNum1, number - 1);
+    save.set(keys::levelComplete, number - 1);
+    if (number > 1) save.set(keys::tutorial, 1);
+    if (goal == Goal::Win || hint.loseUpgraded) upgradeFor(save, number);
     game.startGame(std::string(scenes::city));
     game.begin();
-    const Hint hint = hintFor(number);
+    // The briefing of a mission after the tutorial opens a moment into the street: what begin saw first may have come
+    // before it.
+    for (int look = 0; look < 2; ++look) {
+        game.wait(1.5);
+        game.begin();
+    }
     return goal == Goal::Win ? win(game, hint) : lose(game, hint);
 }
 

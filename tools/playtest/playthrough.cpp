@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "app/game.h"
+#include "core/hud/level_loading.h"
 #include "core/intro/mission_intro.h"
 #include "core/intro/tutorial_gate.h"
 #include "core/rifle/fps_input_controller.h"
@@ -47,6 +48,8 @@ constexpr float breathEnough = 0.5f;     ///< of a held breath's meter, to finis
 constexpr int aimTries = 3;              ///< looks down the ray before the aim is given up
 constexpr float shotRange = 1800;        ///< as far as the rifle's ray reaches
 constexpr float roughShare = 3;          ///< of the collider's radius: close enough to hold the breath for the rest
+constexpr float roughField = 0.05f;      ///< of the screen's height: near enough to find the mark again at full zoom
+constexpr float roughSway = 0.3f;        ///< of the screen's height: the breath's sway at the best scope's full zoom
 
 /// The objects that `aim` looks for: those with this tag, or where none has it, those of this name. The tag comes
 /// first because a tag such as "Head" is also the name of every person's head bone.
@@ -55,18 +58,31 @@ std::vector<Ref<Object>> marked(World& world, std::string_view nameOrTag) {
     return tagged.empty() ? world.allNamed(nameOrTag) : tagged;
 }
 
-/// The nearest collider on an active object of this name or tag, as seen from `eye`.
+/// Whether a straight ray from `eye` to `point` meets `collider` first.
+bool rayMeets(World& world, const Collider& collider, Vec3 eye, Vec3 point) {
+    const Vec3 toward = point - eye;
+    const float distance = glm::length(toward);
+    if (distance <= 0) return false;
+    const std::optional<RayHit> hit = world.service<Physics>().raycast(eye, toward / distance, distance + 1);
+    return hit && hit->collider.get() == &collider;
+}
+
+/// The collider on an active object of this name or tag that a shot from `eye` would meet: the nearest in plain
+/// sight, else the nearest. A trigger volume that a person carries is passed by the rifle's ray, so it is never one.
 Ref<Collider> nearestCollider(World& world, std::string_view nameOrTag, Vec3 eye) {
     Ref<Collider> nearest;
     float best = 0;
+    bool bestSeen = false;
     // A tag is on the collider's own object; a name may be a person's, whose colliders are their limbs.
     for (const Ref<Object>& object : marked(world, nameOrTag)) {
         for (const Ref<Collider>& collider : object->allInChildren<Collider>()) {
-            if (!collider->live()) continue;
+            if (!collider->live() || collider->trigger) continue;
             const float distance = glm::length(collider->bounds().centre() - eye);
-            if (!nearest || distance < best) {
+            const bool seen = rayMeets(world, *collider, eye, collider->bounds().centre());
+            if (!nearest || (seen && !bestSeen) || (seen == bestSeen && distance < best)) {
                 nearest = collider;
                 best = distance;
+                bestSeen = seen;
             }
         }
     }
@@ -81,6 +97,15 @@ bool isMarked(World& world, const Collider& collider, std::string_view nameOrTag
         }
     }
     return false;
+}
+
+/// The stealth meter that a held breath drains: the HUD's own, which a scene without the first mission's lessons
+/// has too.
+Ref<ImageView> breathMeter(World& world) {
+    for (const Ref<Stealth_recovery>& recovery : world.all<Stealth_recovery>()) {
+        if (recovery->stealth) return recovery->stealth->find<ImageView>();
+    }
+    return TutorialLevel::instance ? TutorialLevel::instance->StealthCircle : Ref<ImageView>();
 }
 
 /// Drawing without a window, for `shot` and `--shots`: a hidden window of the display's size.
@@ -317,8 +342,29 @@ Playthrough::Seen Playthrough::sight(const std::string& nameOrTag) {
         velocity_ = (centre - track_.front().second) / static_cast<float>(span);
     }
     const auto lead = static_cast<float>(hand_.upcomingReaction() + Time::realDelta);
-    const Vec3 ahead = centre + velocity_ * lead;
-    const float half = std::min({bounds.size().x, bounds.size().y, bounds.size().z}) * 0.5f;
+    const Vec3 eye = camera.object().position();
+    float half = std::min({bounds.size().x, bounds.size().y, bounds.size().z}) * 0.5f;
+    // Where someone stands in front, a player aims at the part that shows: the visible point of a grid over the
+    // collider nearest to its centre, with the room of one cell.
+    Vec3 point = centre;
+    if (!rayMeets(world_, *target, eye, centre)) {
+        constexpr int cells = 7;
+        const Vec3 right = camera.object().right() * std::max(bounds.size().x, bounds.size().z) * 0.45f;
+        const Vec3 up = camera.object().up() * bounds.size().y * 0.45f;
+        float nearest = 2;
+        for (int x = 0; x < cells; ++x) {
+            for (int y = 0; y < cells; ++y) {
+                const Vec2 cell = Vec2{x, y} / static_cast<float>(cells - 1) * 2.0f - 1.0f;
+                const Vec3 each = centre + right * cell.x + up * cell.y;
+                if (glm::length(cell) < nearest && rayMeets(world_, *target, eye, each)) {
+                    nearest = glm::length(cell);
+                    point = each;
+                }
+            }
+        }
+        if (nearest < 2) half = std::min(half, glm::length(up) / static_cast<float>(cells - 1));
+    }
+    const Vec3 ahead = point + velocity_ * lead;
     const Vec3 at = camera.worldToScreen(ahead);
     const Vec3 edge = camera.worldToScreen(ahead + camera.object().up() * half);
     return {.at = at,
@@ -348,7 +394,7 @@ bool Playthrough::slowedByBreath() {
 }
 
 void Playthrough::holdBreath() {
-    const Ref<ImageView> meter = TutorialLevel::instance->StealthCircle;
+    const Ref<ImageView> meter = breathMeter(world_);
     if (breathHeld_ && !slowedByBreath()) {
         // The breath ran out: let go, and take another when the meter is full again.
         breathHeld_ = false;
@@ -387,7 +433,7 @@ void Playthrough::holdBreath() {
         swayLimit);
 }
 
-bool Playthrough::dragOnto(const std::string& nameOrTag, float share, int drags) {
+bool Playthrough::dragOnto(const std::string& nameOrTag, float share, int drags, float finer) {
     const std::optional<Ui::Found> area = lookArea();
     const float height = world_.service<Display>().size().y;
     const Vec2 crosshair = aimCamera()->pixelRect().centre();
@@ -401,19 +447,28 @@ bool Playthrough::dragOnto(const std::string& nameOrTag, float share, int drags)
             before = now;
         }
     };
+    double dragTook = 0;  // real seconds from one drag's start until the view stood again
     for (int attempt = 0; attempt <= drags; ++attempt) {
         const Seen seen = sight(nameOrTag);
         const Vec3 before = seen.at;
         const Vec2 error = crosshair - Vec2(before);
-        if (before.z > 0 && glm::length(error) <= std::max(aimTolerance * height, share * seen.radius)) return true;
+        if (before.z > 0 && glm::length(error) <= std::max(aimTolerance * height, share * seen.radius) / finer)
+            return true;
         if (attempt == drags) break;
 
+        // A walker goes on walking while the finger drags: the drag is for where it will be once the view stands,
+        // as long after as the last drag took.
+        const Vec3 after = before.z > 0 && dragTook > 0
+                               ? aimCamera()->worldToScreen(seen.ahead + velocity_ * static_cast<float>(dragTook))
+                               : before;
+        const Vec2 toward = after.z > 0 ? crosshair - Vec2(after) : error;
+        const double dragStart = world_.time().realNow();
         Vec2 drag;
         for (int axis = 0; axis < 2; ++axis) {
             if (before.z <= 0) {
                 drag[axis] = axis == 0 ? area->rect.size.x * 0.4f : 0;  // behind: turn round
             } else if (gain_[axis] != 0) {
-                drag[axis] = error[axis] / gain_[axis];
+                drag[axis] = toward[axis] / gain_[axis];
             } else {
                 drag[axis] = std::abs(error[axis]) > 0.5f ? std::copysign(trialDrag, error[axis]) : 0;
             }
@@ -423,16 +478,22 @@ bool Playthrough::dragOnto(const std::string& nameOrTag, float share, int drags)
         hand_.drag(area->rect.centre() - drag * 0.5f, area->rect.centre() + drag * 0.5f);
         waitForHand("the drag onto the target");
         settle();
+        dragTook = world_.time().realNow() - dragStart;
 
-        const Vec3 after = sight(nameOrTag).at;
-        if (before.z <= 0 || after.z <= 0) continue;
+        // What the drag did is what the view did: the walker's own way is taken out.
+        const Vec3 landed = sight(nameOrTag).at;
+        if (before.z <= 0 || landed.z <= 0 || after.z <= 0) continue;
         for (int axis = 0; axis < 2; ++axis) {
-            const float moved = after[axis] - before[axis];
-            // A short drag is lost in the breath's sway; and a view turns one way for one way of dragging.
+            const float moved = landed[axis] - after[axis];
+            // A short drag is lost in the breath's sway; and a view turns one way for one way of dragging, so a
+            // turn the other way is a walker's misjudged step, unless it is larger than what was learnt, which
+            // then was the misjudged one.
             const float learnt = moved / drag[axis];
-            if (std::abs(drag[axis]) >= 8 && std::abs(moved) > 0.01f &&
-                (gain_[axis] == 0 || learnt * gain_[axis] > 0)) {
-                gain_[axis] = gain_[axis] == 0 ? learnt : glm::mix(gain_[axis], learnt, 0.5f);
+            if (std::abs(drag[axis]) < 8 || std::abs(moved) < 3) continue;
+            if (gain_[axis] == 0 || (learnt * gain_[axis] < 0 && std::abs(learnt) > std::abs(gain_[axis]))) {
+                gain_[axis] = learnt;
+            } else if (learnt * gain_[axis] > 0) {
+                gain_[axis] = glm::mix(gain_[axis], learnt, 0.5f);
             }
         }
     }
@@ -460,42 +521,65 @@ void Playthrough::aim(const std::string& nameOrTag) {
         waitFor(
             "the scope to come in", [] { return Gun::instance && Gun::instance->Zooming; }, 5s);
     }
-    // All the way in: the farthest target is then large enough to settle on.
-    if (Gun::instance && Gun::instance->Zooming && MyZoomScript::instance && MyZoomScript::instance->ZoomScrollRect &&
-        MyZoomScript::instance->ZoomScrollRect->value() < 1 &&
-        world_.service<Ui>().findControl(MyZoomScript::instance->ZoomScrollRect->object().name())) {
-        slideZoomBar(1);
+    // The scope eases in: the drags are learnt at the zoom they will be used at.
+    const auto settleZoom = [this] {
+        Camera& camera = *aimCamera();
+        float fieldBefore = camera.fieldOfView;
+        for (int still = 0, frame = 0; still < 10 && frame < 180; ++frame) {
+            step(1);
+            still = std::abs(camera.fieldOfView - fieldBefore) < 0.01f ? still + 1 : 0;
+            fieldBefore = camera.fieldOfView;
+        }
+        // The scope's turn follows its zoom, so that a drag moves the picture as far at any zoom; the bare eye's
+        // does not.
+        const bool scoped = Gun::instance && Gun::instance->Zooming;
+        if (scoped != gainScoped_) gain_ = Vec2{0};
+        gainScoped_ = scoped;
+    };
+    // All the way in: the farthest target is then large enough to settle on. A better scope's full zoom is so narrow
+    // that a mark beside the view would take more drags than a finger gives, so a player finds it first at the
+    // scope's opening zoom, backing out to it if need be.
+    const Ref<Scrollbar> bar = MyZoomScript::instance ? MyZoomScript::instance->ZoomScrollRect : Ref<Scrollbar>();
+    if (Gun::instance && Gun::instance->Zooming && bar && world_.service<Ui>().findControl(bar->object().name())) {
+        settleZoom();
+        const auto far = [&] {
+            const Seen seen = sight(nameOrTag);
+            const float height = world_.service<Display>().size().y;
+            return seen.at.z <= 0 ||
+                   glm::length(aimCamera()->pixelRect().centre() - Vec2(seen.at)) > roughField * height;
+        };
+        if (far()) {
+            if (bar->value() > 0) {
+                slideZoomBar(0);
+                settleZoom();
+            }
+            dragOnto(nameOrTag, roughShare, aimDrags);
+        }
+        if (bar->value() < 1) slideZoomBar(1);
     }
     lookArea();
-
-    // The scope eases in: the drags are learnt at the zoom they will be used at.
+    settleZoom();
     Camera& camera = *aimCamera();
-    float fieldBefore = camera.fieldOfView;
-    for (int still = 0, frame = 0; still < 10 && frame < 180; ++frame) {
-        step(1);
-        still = std::abs(camera.fieldOfView - fieldBefore) < 0.01f ? still + 1 : 0;
-        fieldBefore = camera.fieldOfView;
-    }
-    if (std::abs(camera.fieldOfView - gainField_) > 0.05f) gain_ = Vec2{0};
-    gainField_ = camera.fieldOfView;
 
     const auto missed = [&] {
         const Vec2 crosshair = camera.pixelRect().centre();
         fail(fmt::format("the crosshair stayed {:.0f} pixels from \"{}\" after {} drags",
                          glm::length(crosshair - Vec2(sight(nameOrTag).at)), nameOrTag, aimDrags));
     };
-    const bool canHoldBreath = TutorialLevel::instance && TutorialLevel::instance->StealthCircle && Gun::instance &&
-                               Gun::instance->StealthButton &&
+    const bool canHoldBreath = breathMeter(world_) && Gun::instance && Gun::instance->StealthButton &&
                                world_.service<Ui>().findControl(Gun::instance->StealthButton->name());
     if (!canHoldBreath) {
         if (!dragOnto(nameOrTag, aimShare, aimDrags)) missed();
         return;
     }
     // Near enough first, then the breath held and the sway let die, then the last pixels and a look down the ray.
-    if (!slowedByBreath() && !dragOnto(nameOrTag, roughShare, aimDrags)) missed();
+    // At a strong scope's full zoom the sway outruns any drag: near enough then means within the sway's reach.
+    const float swayShare = roughSway * world_.service<Display>().size().y / std::max(sight(nameOrTag).radius, 1.0f);
+    if (!slowedByBreath() && !dragOnto(nameOrTag, std::max(roughShare, swayShare), aimDrags)) missed();
+    // A target half hidden behind another shows only a sliver: each look that meets the other aims finer.
     for (int tries = 0; tries < aimTries; ++tries) {
         if (!slowedByBreath()) holdBreath();
-        if (!dragOnto(nameOrTag, aimShare, aimDrags)) missed();
+        if (!dragOnto(nameOrTag, aimShare, aimDrags, static_cast<float>(1 << tries))) missed();
         if (crosshairMeets(nameOrTag)) return;
         wait(stillFrames * Time::realDelta);  // someone in the way, or a nod: look again in a moment
     }

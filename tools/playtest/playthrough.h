@@ -116,8 +116,9 @@ private:
     Seen sight(const std::string& nameOrTag);
     /// The rifle's ray from the crosshair meets the aimed-at object now, or will meet a walker as the press lands.
     bool crosshairMeets(const std::string& nameOrTag);
-    /// Drags until the crosshair is within `share` of the object's radius on the screen; false after `drags`.
-    bool dragOnto(const std::string& nameOrTag, float share, int drags);
+    /// Drags until the crosshair is within `share` of the object's radius on the screen, and `finer` times closer
+    /// than that; false after `drags`.
+    bool dragOnto(const std::string& nameOrTag, float share, int drags, float finer = 1);
     std::optional<Ui::Found> lookArea();
     /// Holds the stealth key, with a full meter unless a breath is already held, and waits for a still scope.
     void holdBreath();
@@ -139,8 +140,8 @@ private:
     std::string aimedAt_;      ///< what the last aim settled on, for the look down the ray before the press
     std::deque<std::pair<double, Vec3>> track_;  ///< the aimed-at object's recent positions, by real time
     Vec3 velocity_{0};                           ///< units a real second
-    Vec2 gain_{0};         ///< how far the object moves on the screen for a pixel of drag, by axis; 0 while unknown
-    float gainField_ = 0;  ///< the field of view at which `gain_` was learnt
+    Vec2 gain_{0};             ///< how far the object moves on the screen for a pixel of drag, by axis; 0 while unknown
+    bool gainScoped_ = false;  ///< whether `gain_` was learnt through the scope
     std::string sceneSeen_;
     int faultsBefore_;
     int shotsTaken_ = 0;

@@ -29,17 +29,30 @@ struct Hint {
 };
 
 const std::vector<Hint>& hints() {
+    // By mission; the missions' own tests keep the same list of who ends each one.
     static const std::vector<Hint> table = {
         {{"Red"}, "Blue"},
         {{"Green"}, "Red"},
         {{"Cap"}, "Beggar"},
         {{"Gunman"}, "Caller"},
-        {{}, "Courier"},
-        {{"Blue", "Blue 2"}, "Red"},
+        {{}, "Courier"},  // the buyer falls once the exchange is under way
+        {{"Blue", "Blue 2"}, "Red 2"},
         {{"Target"}, {}, true},
-        {{"Boss"}, {}},
+        {{"Boss"}, {}},                    // the helicopter lifts off with him
+        {{"Soldier 1", "Soldier 2"}, {}},  // the guards' fire, or the prisoner at the gate
+        {{"Rigger"}, {}, true},
+        {{"Climber"}, {}},  // he is in at the window and away
+        {{"Bomber"}, {}},   // he reaches the crowd
+        {{"Hostage Taker"}, "Hostage"},
+        {{"Robber"}, {}},  // the van leaves
+        {{"Executioner"}, "Victim"},
+        {{"Driver"}, "Officer"},
+        {{"Gangster"}, "Minder"},
         {{"Broker", "Banker"}, {}},
-        {{"Soldier 1", "Soldier 2"}, {}},
+        {{"Cap"}, "Beggar"},
+        {{"Red", "Blue", "Green"}, {}},  // one reaches the corner
+        {{"Pickpocket"}, "Mark"},
+        {{"Red"}, "Green"},
     };
     return table;
 }
@@ -62,6 +75,7 @@ std::string play(Playthrough& game, int number, Goal goal) {
     save.set(keys::tutorial, 1);
     game.startGame(std::string(scenes::secondCampaign));
     game.begin();
+    if (number > std::ssize(hints())) game.fail(fmt::format("no way is known to play mission {}", number));
     const Hint& hint = hints()[static_cast<std::size_t>(number - 1)];
     const auto won = [&] { return shown(world, &level_failed_complete::complete_canvas); };
     const auto lost = [&] { return shown(world, &level_failed_complete::failed_canvas); };

@@ -22,22 +22,30 @@ namespace vx {
 
 namespace {
 
-/// What each quality level costs and buys.
+/// What each quality level costs and buys. Memory is the tight one: with software drawing every buffer lives in the
+/// process, and four-sample anti-aliasing alone would take 28 MiB at 1280x720, so the edges are smoothed by a pass
+/// over the finished picture instead, which costs one picture's colour and depth.
 struct QualityLevel {
-    int shadowSize;  ///< texels along a side of the shadow map
-    int samples;     ///< of anti-aliasing; 0 draws straight into the window
-    int shadowTaps;  ///< per map and pixel; four soften the edges
+    int shadowSize;    ///< texels along a side of the static shadow map
+    bool smoothEdges;  ///< draws the 3D view into a picture of its own, then smooths its edges into the window
+    int shadowTaps;    ///< per map and pixel; four soften the edges
     int movingShadowSize;
 };
 constexpr std::array<QualityLevel, 4> qualityLevels{{
-    {1024, 0, 1, 512},
-    {2048, 0, 1, 1024},
-    {2048, 4, 1, 1024},
-    {4096, 4, 4, 2048},
+    {1024, false, 1, 512},
+    {2048, false, 1, 1024},
+    {2048, true, 1, 1024},
+    {2048, true, 4, 1024},
 }};
 
 /// Static renderers are merged by the square of this many metres that holds their centre.
 constexpr float chunkSize = 64;
+
+/// Moving meshes of at most this many vertices are put into world space on the processor each picture and drawn
+/// together: a person is a dozen small pieces, each of its own look, and one draw for each would spend the budget of
+/// draw calls on a handful of people. Larger meshes, and whatever passes `mergedVertexLimit`, are drawn instanced.
+constexpr std::size_t mergedMeshVertices = 4096;
+constexpr std::size_t mergedVertexLimit = 200'000;  ///< in one pass, so that a crowd's cost stays bounded
 
 /// A vertex as the driver sees it: 32 bytes.
 struct GpuVertex {
@@ -164,15 +172,15 @@ struct GpuMesh {
     GLsizei indexCount = 0;
     std::weak_ptr<const Mesh> source;
 
-    void upload(const std::vector<GpuVertex>& data, const std::vector<std::uint32_t>& order) {
+    void upload(const std::vector<GpuVertex>& data, const std::vector<std::uint32_t>& order,
+                GLenum usage = GL_STATIC_DRAW) {
         if (!vertices) glGenBuffers(1, &vertices);
         if (!indices) glGenBuffers(1, &indices);
         glBindBuffer(GL_ARRAY_BUFFER, vertices);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(GpuVertex)), data.data(),
-                     GL_STATIC_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(GpuVertex)), data.data(), usage);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(order.size() * sizeof(std::uint32_t)),
-                     order.data(), GL_STATIC_DRAW);
+                     order.data(), usage);
         indexCount = static_cast<GLsizei>(order.size());
     }
     void release() {
@@ -207,6 +215,9 @@ struct ShadowMap {
     GLuint framebuffer = 0;
     int size = 0;
     Mat4 matrix{1};  ///< from the world to the map's 0..1 cube
+    /// Two bytes a texel suit a map fitted around a few people, whose depth spans some metres; one that spans the
+    /// city needs three, or the roofs shadow themselves in stripes.
+    bool fine = false;
 
     void resize(int texels) {
         if (texels == size) return;
@@ -214,8 +225,13 @@ struct ShadowMap {
         if (!framebuffer) glGenFramebuffers(1, &framebuffer);
         size = texels;
         glBindTexture(GL_TEXTURE_2D, texture);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
-                     nullptr);
+        if (fine) {
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
+                         nullptr);
+        } else {
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT,
+                         nullptr);
+        }
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -249,6 +265,24 @@ Mat4 lightView(const Bounds& box, Vec3 direction, float* depthRange, Vec2* halfS
     return glm::orthoLH_NO(lo.x, hi.x, lo.y, hi.y, std::max(lo.z - 1, 0.01f), hi.z + 1) * view;
 }
 
+/// Appends `renderer`'s mesh in world space, its tint laid into the colours.
+void appendInWorld(const MeshRenderer& renderer, std::vector<GpuVertex>& vertices,
+                   std::vector<std::uint32_t>& indices) {
+    const Mat4 matrix = renderer.object().matrix();
+    const glm::mat3 normals = glm::transpose(glm::inverse(glm::mat3(matrix)));
+    const auto first = static_cast<std::uint32_t>(vertices.size());
+    for (const Vertex& vertex : renderer.mesh->vertices) {
+        vertices.push_back(gpuVertex(vertex, matrix, normals, renderer.tint));
+    }
+    // A mirroring scale turns the faces inside out; the corners are put back in their order.
+    const bool mirrored = glm::determinant(glm::mat3(matrix)) < 0;
+    const auto& order = renderer.mesh->indices;
+    for (std::size_t i = 0; i + 2 < order.size(); i += 3) {
+        indices.insert(indices.end(), {first + order[i], first + order[i + (mirrored ? 2 : 1)],
+                                       first + order[i + (mirrored ? 1 : 2)]});
+    }
+}
+
 constexpr Mat4 toUnitCube{0.5f, 0, 0, 0, 0, 0.5f, 0, 0, 0, 0, 0.5f, 0, 0.5f, 0.5f, 0.5f, 1};
 
 std::array<std::uint8_t, 4> tintBytes(Color tint) { return DrawList::bytes(tint); }
@@ -262,6 +296,7 @@ struct Renderer::Impl {
     Program sky;
     Program effect;
     Program overlay;
+    Program smooth;
     GLuint vao = 0;
     GLuint instanceBuffer = 0;
     GLuint streamBuffer = 0;  ///< vertices made on the CPU each frame
@@ -277,7 +312,7 @@ struct Renderer::Impl {
     std::uint64_t chunksVersion = ~0ULL;
     const World* chunksWorld = nullptr;
 
-    ShadowMap staticShadow;
+    ShadowMap staticShadow{.fine = true};
     ShadowMap movingShadow;
     struct ShadowKey {
         std::uint64_t version = ~0ULL;
@@ -293,14 +328,21 @@ struct Renderer::Impl {
     float shadowTexel = 0;
     int shadowTaps = 0;
 
-    GLuint msaaFramebuffer = 0;
-    GLuint msaaColour = 0;
-    GLuint msaaDepth = 0;
-    glm::ivec2 msaaSize{0};
-    int msaaSamples = 0;
-    bool msaaBroken = false;  ///< the window refused the resolved picture
+    /// The 3D view's own picture, for the levels that smooth its edges.
+    GLuint sceneFramebuffer = 0;
+    GLuint sceneColour = 0;
+    GLuint sceneDepth = 0;
+    glm::ivec2 sceneSize{0};
+    bool sceneBroken = false;  ///< the driver refused it; drawn straight into the window
 
     std::vector<Instance> instances;
+    /// The small moving meshes of one pass in world space, by whether they receive shadows.
+    struct MergedMeshes {
+        std::vector<GpuVertex> vertices;
+        std::vector<std::uint32_t> indices;
+        GpuMesh mesh;
+    };
+    std::array<MergedMeshes, 2> merged;
     std::vector<EffectVertex> effectVertices;
     std::vector<std::uint32_t> effectIndices;
 
@@ -310,6 +352,7 @@ struct Renderer::Impl {
         sky = Program(shaders::skyVertex, shaders::skyFragment);
         effect = Program(shaders::effectVertex, shaders::effectFragment);
         overlay = Program(shaders::overlayVertex, shaders::overlayFragment);
+        smooth = Program(shaders::smoothVertex, shaders::smoothFragment);
         glGenVertexArrays(1, &vao);
         glBindVertexArray(vao);
         glGenBuffers(1, &instanceBuffer);
@@ -326,11 +369,14 @@ struct Renderer::Impl {
         sky.set("uClouds", 4);
         overlay.use();
         overlay.set("uTexture", 0);
+        smooth.use();
+        smooth.set("uScene", 0);
     }
 
     ~Impl() {
         for (auto& [mesh, gpu] : meshes) gpu.release();
         for (Chunk& chunk : chunks) chunk.mesh.release();
+        for (MergedMeshes& each : merged) each.mesh.release();
         for (auto& [serial, texture] : textures) releaseTexture(texture);
         const std::array<GLuint, 4> buffers{instanceBuffer, streamBuffer, streamIndices, 0};
         glDeleteBuffers(3, buffers.data());
@@ -340,9 +386,9 @@ struct Renderer::Impl {
         glDeleteTextures(1, &movingShadow.texture);
         glDeleteFramebuffers(1, &staticShadow.framebuffer);
         glDeleteFramebuffers(1, &movingShadow.framebuffer);
-        releaseMsaa();
+        releaseScene();
         glDeleteVertexArrays(1, &vao);
-        for (Program* program : {&lit, &shadow, &sky, &effect, &overlay}) glDeleteProgram(program->id());
+        for (Program* program : {&lit, &shadow, &sky, &effect, &overlay, &smooth}) glDeleteProgram(program->id());
     }
 
     static GLuint makeTexture(int width, int height, const std::uint8_t* pixels, bool smooth, bool repeat) {
@@ -407,12 +453,12 @@ struct Renderer::Impl {
         texture = {};
     }
 
-    void releaseMsaa() {
-        if (msaaFramebuffer) glDeleteFramebuffers(1, &msaaFramebuffer);
-        if (msaaColour) glDeleteRenderbuffers(1, &msaaColour);
-        if (msaaDepth) glDeleteRenderbuffers(1, &msaaDepth);
-        msaaFramebuffer = msaaColour = msaaDepth = 0;
-        msaaSize = {0, 0};
+    void releaseScene() {
+        if (sceneFramebuffer) glDeleteFramebuffers(1, &sceneFramebuffer);
+        if (sceneColour) glDeleteTextures(1, &sceneColour);
+        if (sceneDepth) glDeleteRenderbuffers(1, &sceneDepth);
+        sceneFramebuffer = sceneColour = sceneDepth = 0;
+        sceneSize = {0, 0};
     }
 
     /// The driver's copy of a texture, uploaded again when its picture changed.
@@ -500,9 +546,7 @@ struct Renderer::Impl {
         std::map<std::tuple<int, int, bool, bool, std::uint8_t>, Gathered> cells;
         for (const MeshRenderer* renderer : drawables.statics.members()) {
             if (!renderer->mesh || renderer->mesh->indices.empty()) continue;
-            const Mat4 matrix = renderer->object().matrix();
-            const glm::mat3 normals = glm::transpose(glm::inverse(glm::mat3(matrix)));
-            const Bounds box = transformedBounds(renderer->mesh->bounds, matrix);
+            const Bounds box = transformedBounds(renderer->mesh->bounds, renderer->object().matrix());
             const Vec3 centre = box.centre();
             const auto key = std::make_tuple(static_cast<int>(std::floor(centre.x / chunkSize)),
                                              static_cast<int>(std::floor(centre.z / chunkSize)), renderer->castsShadows,
@@ -511,17 +555,7 @@ struct Renderer::Impl {
             cell.casts = renderer->castsShadows;
             cell.receives = renderer->receivesShadows;
             cell.layer = renderer->layer;
-            const auto first = static_cast<std::uint32_t>(cell.vertices.size());
-            for (const Vertex& vertex : renderer->mesh->vertices) {
-                cell.vertices.push_back(gpuVertex(vertex, matrix, normals, renderer->tint));
-            }
-            // A mirroring scale turns the faces inside out; the corners are put back in their order.
-            const bool mirrored = glm::determinant(glm::mat3(matrix)) < 0;
-            const auto& order = renderer->mesh->indices;
-            for (std::size_t i = 0; i + 2 < order.size(); i += 3) {
-                cell.indices.insert(cell.indices.end(), {first + order[i], first + order[i + (mirrored ? 2 : 1)],
-                                                         first + order[i + (mirrored ? 1 : 2)]});
-            }
+            appendInWorld(*renderer, cell.vertices, cell.indices);
             cell.bounds = {glm::min(cell.bounds.min, box.min), glm::max(cell.bounds.max, box.max)};
         }
         for (auto& [key, cell] : cells) {
@@ -591,11 +625,17 @@ struct Renderer::Impl {
     };
 
     /// Puts the instances of the visible moving renderers into the instance buffer, grouped for drawing. The chunks'
-    /// one identity instance comes first.
+    /// one identity instance comes first. Solid small meshes without a picture go into `merged` instead, by whether
+    /// they receive shadows, to be drawn by `drawMerged`.
     std::vector<Group> gather(const std::vector<MeshRenderer*>& members,
                               const std::function<bool(const MeshRenderer&)>& wanted, bool transparentOnly, Vec3 eye) {
         instances.clear();
         instances.push_back({Mat4{1}, {255, 255, 255, 255}});
+        for (MergedMeshes& each : merged) {
+            each.vertices.clear();
+            each.indices.clear();
+        }
+        std::size_t mergedVertices = 0;
         std::vector<const MeshRenderer*> chosen;
         for (const MeshRenderer* renderer : members) {
             if (!renderer->mesh || renderer->mesh->indices.empty()) continue;
@@ -615,6 +655,14 @@ struct Renderer::Impl {
         }
         std::vector<Group> groups;
         for (const MeshRenderer* renderer : chosen) {
+            const std::size_t size = renderer->mesh->vertices.size();
+            if (!transparentOnly && !renderer->picture && size <= mergedMeshVertices &&
+                mergedVertices + size <= mergedVertexLimit) {
+                MergedMeshes& into = merged[renderer->receivesShadows ? 1 : 0];
+                appendInWorld(*renderer, into.vertices, into.indices);
+                mergedVertices += size;
+                continue;
+            }
             const bool joins = !transparentOnly && !groups.empty() && groups.back().first->mesh == renderer->mesh &&
                                groups.back().first->receivesShadows == renderer->receivesShadows &&
                                groups.back().first->picture == renderer->picture;
@@ -630,6 +678,27 @@ struct Renderer::Impl {
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(Instance)), instances.data(),
                      GL_STREAM_DRAW);
         return groups;
+    }
+
+    /// What `gather` merged, in one draw for each kind: for a shadow map, one for all.
+    void drawMerged(bool shadowPass) {
+        if (shadowPass) {
+            MergedMeshes& all = merged[0];
+            const MergedMeshes& more = merged[1];
+            const auto offset = static_cast<std::uint32_t>(all.vertices.size());
+            all.vertices.insert(all.vertices.end(), more.vertices.begin(), more.vertices.end());
+            for (const std::uint32_t index : more.indices) all.indices.push_back(index + offset);
+        }
+        for (std::size_t receives = 0; receives < (shadowPass ? 1 : merged.size()); ++receives) {
+            MergedMeshes& each = merged[receives];
+            if (each.indices.empty()) continue;
+            each.mesh.upload(each.vertices, each.indices, GL_STREAM_DRAW);
+            if (!shadowPass) {
+                lit.set("uReceives", receives ? 1.0f : 0.0f);
+                lit.set("uPicture", 0);
+            }
+            drawInstanced(each.mesh, 0, 1, shadowPass);
+        }
     }
 
     // Shadows
@@ -665,6 +734,7 @@ struct Renderer::Impl {
                 gather(moving, [&](const MeshRenderer& r) { return r.castsShadows && frustum.sees(r.worldBounds()); },
                        false, {});
             for (const Group& group : groups) drawInstanced(gpu(group.first->mesh), group.from, group.count, true);
+            drawMerged(true);
         }
         glDisable(GL_POLYGON_OFFSET_FILL);
         map.matrix = toUnitCube * lightMatrix;
@@ -839,6 +909,7 @@ struct Renderer::Impl {
             }
         };
         drawGroups(gather(drawables.meshes.members(), seen, false, eye));
+        drawMerged(false);
         resetAttributes();
 
         if (camera.clear == Camera::Clear::Sky) drawSky(camera, projection, look, sun, now);
@@ -1014,36 +1085,45 @@ struct Renderer::Impl {
         if (!effectIndices.empty()) streamEffects(camera, look, fog, viewProjection, 1);
     }
 
-    void ensureMsaa(glm::ivec2 size, int samples) {
-        if (size == msaaSize && samples == msaaSamples && msaaFramebuffer) return;
-        releaseMsaa();
-        GLint most = 0;
-        glGetIntegerv(GL_MAX_SAMPLES, &most);
-        msaaSamples = std::min(samples, static_cast<int>(most));
-        // Resolving into the window asks for the window's own format.
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        GLint alphaBits = 0;
-        GLint redBits = 8;
-        glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_BACK, GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE,
-                                              &alphaBits);
-        glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_BACK, GL_FRAMEBUFFER_ATTACHMENT_RED_SIZE, &redBits);
-        const GLenum format = redBits < 8 ? GL_RGB565 : alphaBits > 0 ? GL_RGBA8 : GL_RGB8;
-        glGenRenderbuffers(1, &msaaColour);
-        glBindRenderbuffer(GL_RENDERBUFFER, msaaColour);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, msaaSamples, format, size.x, size.y);
-        glGenRenderbuffers(1, &msaaDepth);
-        glBindRenderbuffer(GL_RENDERBUFFER, msaaDepth);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, msaaSamples, GL_DEPTH_COMPONENT24, size.x, size.y);
-        glGenFramebuffers(1, &msaaFramebuffer);
-        glBindFramebuffer(GL_FRAMEBUFFER, msaaFramebuffer);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, msaaColour);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, msaaDepth);
-        msaaSize = size;
-        msaaSamples = samples;
+    /// Whether the 3D view's own picture is there at `size`, made if it was not.
+    bool ensureScene(glm::ivec2 size) {
+        if (sceneBroken) return false;
+        if (size == sceneSize && sceneFramebuffer) return true;
+        releaseScene();
+        sceneColour = makeTexture(size.x, size.y, nullptr, true, false);
+        glGenRenderbuffers(1, &sceneDepth);
+        glBindRenderbuffer(GL_RENDERBUFFER, sceneDepth);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
+        glGenFramebuffers(1, &sceneFramebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, sceneFramebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, sceneColour, 0);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, sceneDepth);
+        sceneSize = size;
         if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-            log::warning("anti-aliasing is not available here; drawing without it");
-            releaseMsaa();
+            log::warning("smoothed edges are not available here; drawing without them");
+            releaseScene();
+            sceneBroken = true;
+            return false;
         }
+        return true;
+    }
+
+    /// The 3D view's picture into the window, its stair-stepped edges blended along their direction.
+    void smoothIntoWindow(glm::ivec2 size) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, size.x, size.y);
+        glDisable(GL_SCISSOR_TEST);
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_BLEND);
+        glDepthMask(GL_FALSE);
+        smooth.use();
+        smooth.set("uTexel", Vec2{1.0f / static_cast<float>(size.x), 1.0f / static_cast<float>(size.y)});
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, sceneColour);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        ++counts.drawCalls;
+        ++counts.triangles;
+        glDepthMask(GL_TRUE);
     }
 
     void drawOverlay(const DrawList& list, Vec2 windowSize) {
@@ -1124,10 +1204,8 @@ struct Renderer::Impl {
 
         const glm::ivec2 size(windowSize);
         GLuint windowFramebuffer = 0;
-        if (level.samples > 0 && viewer && !msaaBroken) {
-            ensureMsaa(size, level.samples);
-            windowFramebuffer = msaaFramebuffer;
-        }
+        const bool smoothed = level.smoothEdges && viewer && ensureScene(size);
+        if (smoothed) windowFramebuffer = sceneFramebuffer;
         glBindFramebuffer(GL_FRAMEBUFFER, windowFramebuffer);
         glViewport(0, 0, size.x, size.y);
         glDisable(GL_SCISSOR_TEST);
@@ -1139,15 +1217,7 @@ struct Renderer::Impl {
             drawCamera(*camera, *drawables, look, fog, sun, windowFramebuffer, windowSize, world.time().now());
         }
         glDisable(GL_SCISSOR_TEST);
-        if (windowFramebuffer != 0) {
-            glBindFramebuffer(GL_READ_FRAMEBUFFER, windowFramebuffer);
-            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-            glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-            if (glGetError() != GL_NO_ERROR) {
-                log::warning("anti-aliasing cannot be shown in this window; drawing without it");
-                msaaBroken = true;
-            }
-        }
+        if (smoothed) smoothIntoWindow(size);
         drawOverlay(list, windowSize);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         if (frame % 60 == 0) forgetUnused();

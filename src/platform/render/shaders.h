@@ -339,4 +339,52 @@ out vec4 fragColour;
 void main() { fragColour = texture(uTexture, vUv) * vColour; }
 )";
 
+/// A triangle that covers the screen, for a pass over a finished picture.
+inline constexpr const char* smoothVertex = R"(#version 300 es
+out vec2 vUv;
+void main() {
+    vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+    vUv = p * 0.5 + 0.5;
+    gl_Position = vec4(p, 0.0, 1.0);
+}
+)";
+
+/// Finds where brightness steps sharply, takes the direction of the edge from the four diagonal neighbours, and
+/// averages a few samples along it: stairs become slopes, and flat areas and fine texture are left alone.
+inline constexpr const char* smoothFragment = R"(#version 300 es
+precision highp float;
+in vec2 vUv;
+uniform sampler2D uScene;
+uniform vec2 uTexel;
+out vec4 fragColour;
+
+float brightness(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
+vec3 at(vec2 uv) { return texture(uScene, uv).rgb; }
+
+void main() {
+    vec3 middle = at(vUv);
+    float m = brightness(middle);
+    float nw = brightness(at(vUv + vec2(-1.0, 1.0) * uTexel));
+    float ne = brightness(at(vUv + vec2(1.0, 1.0) * uTexel));
+    float sw = brightness(at(vUv + vec2(-1.0, -1.0) * uTexel));
+    float se = brightness(at(vUv + vec2(1.0, -1.0) * uTexel));
+    float lowest = min(m, min(min(nw, ne), min(sw, se)));
+    float highest = max(m, max(max(nw, ne), max(sw, se)));
+    // Soft steps, such as the fine patterns of roofs and walls, are no stairs: smearing them along would show them.
+    if (highest - lowest < max(0.0625, highest * 0.25)) {
+        fragColour = vec4(middle, 1.0);
+        return;
+    }
+    // Across the edge the brightness changes most; along it, least.
+    vec2 along = vec2((sw + se) - (nw + ne), (nw + sw) - (ne + se));
+    float damp = max((nw + ne + sw + se) * 0.03125, 1.0 / 128.0);
+    along = clamp(along / (min(abs(along.x), abs(along.y)) + damp), -8.0, 8.0) * uTexel;
+    vec3 near = 0.5 * (at(vUv - along / 6.0) + at(vUv + along / 6.0));
+    vec3 wide = 0.5 * near + 0.25 * (at(vUv - along * 0.5) + at(vUv + along * 0.5));
+    float w = brightness(wide);
+    // A wide blend that strays outside the neighbourhood crossed another edge: the near one is safer.
+    fragColour = vec4(w < lowest || w > highest ? near : wide, 1.0);
+}
+)";
+
 }  // namespace vx::shaders

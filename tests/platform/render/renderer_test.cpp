@@ -116,6 +116,7 @@ TEST_F(RenderTargetTest, ScreenPointsAndDirectionsAgree) {
 using OverlayTest = DrawingTest;
 
 TEST_F(OverlayTest, BatchesKeepTheirClipAndTexture) {
+    world.service<Display>().setQuality(1);  // no pass over the 3D view's picture, so that only the batches count
     addCamera({0, 0, 0}).clear = Camera::Clear::Colour;
     Image stripes(2, 1);
     stripes.pixels = {255, 0, 0, 255, 0, 0, 255, 255};
@@ -188,6 +189,7 @@ TEST_F(ShadowTest, CastersDarkenTheGroundOnlyWhileShadowsAreOn) {
         {"a static caster, from the kept map", true, true, true, true},
         {"the sun's shadows off", false, false, true, false},
         {"a renderer that casts none", true, false, false, false},
+        {"a mirrored moving caster", true, false, true, true},
     };
     for (const Case& c : cases) {
         for (int quality : {0, 3}) {
@@ -196,6 +198,7 @@ TEST_F(ShadowTest, CastersDarkenTheGroundOnlyWhileShadowsAreOn) {
             caster->setEnabled(false);
             caster->isStatic = c.isStatic;
             caster->castsShadows = c.casts;
+            caster->object().setLocalScale({std::string_view(c.what).starts_with("a mirrored") ? -1.0f : 1.0f, 1, 1});
             caster->setEnabled(true);
             const int difference = darkening();
             if (c.shaded) {
@@ -226,6 +229,7 @@ protected:
     void SetUp() override {
         DrawingTest::SetUp();
         if (IsSkipped()) return;
+        world.service<Display>().setQuality(1);  // no pass over the 3D view's picture, so that only meshes count
         addCamera({4, 0, 0}).clear = Camera::Clear::Colour;
     }
     /// Within one square of merged geometry.
@@ -256,6 +260,59 @@ TEST_F(CountsTest, RepeatedMeshesDrawOnceAndWhatIsOutOfViewNotAtAll) {
     }
 }
 
+TEST_F(CountsTest, SmallMovingMeshesOfManyKindsShareOneDrawAndKeepTheirPlaceAndTint) {
+    // Four meshes of different shapes, as a person's pieces are, each with its own tint; one of them mirrored.
+    struct Piece {
+        Vec3 position;
+        Color tint;
+        Vec3 scale;
+    };
+    const Piece pieces[] = {
+        {{10, 1, -1}, rgb(0xff0000), {1, 1, 1}},
+        {{10, 1, 1}, rgb(0x00ff00), {-1, 1, 1}},
+        {{10, -1, -1}, rgb(0x0000ff), {1, 1, 1}},
+        {{10, -1, 1}, rgb(0xffffff), {1, 1, 1}},
+    };
+    Camera& camera = world.find("Camera")->get<Camera>();
+    camera.object().setPosition({0, 0, 0}).setEuler({0, 90, 0});
+    for (std::size_t i = 0; i < std::size(pieces); ++i) {
+        const float side = 0.8f + 0.1f * static_cast<float>(i);
+        world.create("Piece")
+            .setPosition(pieces[i].position)
+            .setLocalScale(pieces[i].scale)
+            .add<MeshRenderer>(boxMesh({side, side, side}), pieces[i].tint);
+    }
+    const Image picture = drawn();
+    EXPECT_EQ(renderer->counts().drawCalls, 1);
+    for (const Piece& piece : pieces) {
+        const Vec3 at = camera.worldToScreen(piece.position);
+        const auto c = rgbAt(picture, static_cast<int>(at.x), static_cast<int>(at.y));
+        const std::array<int, 3> wanted{piece.tint.r > 0.5f, piece.tint.g > 0.5f, piece.tint.b > 0.5f};
+        for (std::size_t channel = 0; channel < 3; ++channel) {
+            EXPECT_EQ(c[channel] > 40, wanted[channel] == 1) << "channel " << channel << " at " << at.x << "," << at.y;
+        }
+    }
+
+    // What cannot share that draw: a see-through mesh, one with a picture, and one too large to move by hand.
+    world.create("Glass").setPosition({10, 0, 3}).add<MeshRenderer>(boxMesh({1, 1, 1}), Color{1, 1, 1, 0.5f});
+    world.create("Frame").setPosition({10, 0, -3}).add<MeshRenderer>(boxMesh({1, 1, 1})).picture =
+        std::make_shared<Texture>(Image(2, 2));
+    auto large = std::make_shared<Mesh>();
+    for (int copy = 0; copy < 200; ++copy) {
+        const MeshPtr box = boxMesh({0.1f, 0.1f, 0.1f});
+        const auto first = static_cast<std::uint32_t>(large->vertices.size());
+        for (Vertex vertex : box->vertices) {
+            vertex.position.x += static_cast<float>(copy) * 0.01f;
+            large->vertices.push_back(vertex);
+        }
+        for (const std::uint32_t index : box->indices) large->indices.push_back(first + index);
+    }
+    large->bounds = {{-0.1f, -0.1f, -0.1f}, {2.1f, 0.1f, 0.1f}};
+    world.create("Statue").setPosition({10, 2.5f, 0}).add<MeshRenderer>(large);
+    drawn();
+    EXPECT_EQ(renderer->counts().drawCalls, 4);
+}
+
 TEST_F(CountsTest, LayersHideFromCamerasThatDoNotSeeThem) {
     addRow(10, false, 1);
     world.find("Box")->get<MeshRenderer>().layer = 3;
@@ -264,6 +321,46 @@ TEST_F(CountsTest, LayersHideFromCamerasThatDoNotSeeThem) {
     world.find("Camera")->get<Camera>().layers = ~(1U << 3);
     drawn();
     EXPECT_EQ(renderer->counts().drawCalls, 0);
+}
+
+using SmoothingTest = DrawingTest;
+
+TEST_F(SmoothingTest, HigherQualitiesSoftenAStairCaseEdgeAndLeaveFlatColoursAlone) {
+    // A white box turned on the black background, so that its edges run across the pixels at a slant.
+    Camera& camera = addCamera({0, 0, -6});
+    camera.clear = Camera::Clear::Colour;
+    camera.background = Color{0, 0, 0};
+    addBox({0, 0, 0}, {3, 3, 0.2f}, rgb(0xffffff)).object().setEuler({0, 0, 20});
+    world.create("Sun").setEuler({0, 0, 0}).add<Sun>().shadows = false;
+    const auto inBetween = [](const Image& picture) {
+        int count = 0;
+        for (int y = 0; y < picture.height; ++y) {
+            for (int x = 0; x < picture.width; ++x) {
+                const int g = picture.at(x, y)[1];
+                count += g > 30 && g < 150 ? 1 : 0;
+            }
+        }
+        return count;
+    };
+    struct Case {
+        int quality;
+        bool smoothed;
+    };
+    for (const Case c : {Case{0, false}, Case{1, false}, Case{2, true}, Case{3, true}}) {
+        world.service<Display>().setQuality(c.quality);
+        const Image picture = drawn();
+        keep(picture, fmt::format("smoothing-{}.png", c.quality));
+        const int between = inBetween(picture);
+        if (c.smoothed) {
+            EXPECT_GT(between, 60) << "quality " << c.quality;
+        } else {
+            EXPECT_LT(between, 20) << "quality " << c.quality;
+        }
+        EXPECT_EQ(rgbAt(picture, 2, 2), (std::array{0, 0, 0})) << "the background, quality " << c.quality;
+        const auto middle = rgbAt(picture, 80, 60);
+        EXPECT_EQ(middle[0], middle[1]) << "the lit face stays one grey, quality " << c.quality;
+        EXPECT_GT(middle[1], 150) << "quality " << c.quality;
+    }
 }
 
 }  // namespace

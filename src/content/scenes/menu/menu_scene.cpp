@@ -100,6 +100,9 @@ Button& iconButton(Object& parent, std::string_view name, Icon icon, Vec2 anchor
     return pressed;
 }
 
+/// Turns a picture to face the other way, as the play icon does for a pointer to the left.
+void mirrored(Object& picture) { picture.get<ImageView>().uv = {{1, 0}, {-1, 1}}; }
+
 /// A dialog: a dimmed screen that blocks what lies under it, with a panel in the middle. Returns the panel; the
 /// dialog's own object is the panel's parent.
 Object& dialog(Object& canvas, std::string_view name, std::string_view title, Vec2 size) {
@@ -459,9 +462,8 @@ void buildMenuScene(World& world) {
         c.MaxZoom = statDisplay(stats.object(), "Max Zoom", "MAX ZOOM", 178);
         c.Stability = statDisplay(stats.object(), "Stability", "STABILITY", 232);
         // The arrows flank the showroom, clear of the stats on the left.
-        iconButton(guns, "Left", Icon::Play, {0, 0.5f}, {396, 0}, c, &GunSelection::Left)
-            .object()
-            .setLocalScale({-1, 1, 1});
+        Button& left = iconButton(guns, "Left", Icon::Play, {0, 0.5f}, {396, 0}, c, &GunSelection::Left);
+        mirrored(*left.object().descendantNamed("Icon"));
         iconButton(guns, "Right", Icon::Play, {1, 0.5f}, {-24, 0}, c, &GunSelection::Right);
         c.EquipButton =
             button(guns, "EQUIP", "EQUIP", {1, 1}, {-24, -24}, {250, 76}, Look::Main, c, &GunSelection::Equip).object();
@@ -534,9 +536,9 @@ void buildMenuScene(World& world) {
                &UpgradationOfGuns::MagazineOpen);
         button(kinds.object(), "AMMO", "AMMO", {0.5f, 0}, {0, 304}, {190, 70}, Look::Secondary, shop,
                &UpgradationOfGuns::AmmoOpen);
-        iconButton(upgrade, "Previous", Icon::Play, {0.5f, 1}, {-200, -140}, shop, &UpgradationOfGuns::Left)
-            .object()
-            .setLocalScale({-1, 1, 1});
+        Button& previous =
+            iconButton(upgrade, "Previous", Icon::Play, {0.5f, 1}, {-200, -140}, shop, &UpgradationOfGuns::Left);
+        mirrored(*previous.object().descendantNamed("Icon"));
         iconButton(upgrade, "Next", Icon::Play, {0.5f, 1}, {200, -140}, shop, &UpgradationOfGuns::Right);
         RectTransform& priceTag = at(upgrade, "Price Tag", {0.5f, 1}, {0, -150}, {240, 60});
         priceTag.object().add<ImageView>().color = rgb(0x000000, 0.55f);
@@ -847,12 +849,13 @@ void buildMenuScene(World& world) {
         menu.TutorialBg = at(main, "Tutorial BG", {0, 0}, {0, 0}, {1, 1}).object();
         menu.TutorialBg_Levels = at(levels, "Tutorial BG Levels", {0, 0}, {0, 0}, {1, 1}).object();
         menu.Arrowtutorial = picture(main, "Play Arrow", Icon::Play, {0, 0}, {376, 418}, 48, theme::amber).object();
-        menu.Arrowtutorial->setLocalScale({-1, 1, 1});
+        mirrored(*menu.Arrowtutorial);
         menu.Arrowanim = at(main, "Arrow Anim", {0, 0}, {0, 0}, {1, 1}).object();
         menu.Ltopbar = at(topBar, "Top Hint", {0, 0}, {0, 0}, {1, 1}).object();
         menu.Ltopbar1 = at(topBar, "Top Hint 2", {0, 0}, {0, 0}, {1, 1}).object();
-        menu.Guntutorial = words(guns, "Gun Tutorial", "Tap EQUIP to take the rifle", {1, 1}, {-24, -220}, {330, 30},
-                                 22, Align::Right, Face::CondensedBold)
+        // On the EQUIP button itself, so that it goes with the button when a rifle for sale is shown.
+        menu.Guntutorial = words(*carousel->EquipButton, "Gun Tutorial", "Tap EQUIP to take the rifle", {1, 0},
+                                 {0, -150}, {330, 30}, 22, Align::Right, Face::CondensedBold)
                                .object();
         menu.Guntutorial->get<Text>().color = theme::amber;
         menu.gunupgradebtn = carousel->UpgradeButton;
@@ -884,6 +887,27 @@ void buildMenuScene(World& world) {
         grid.LoadingPanel = loading;
     }
 
+    // Escape's ways out, the topmost first: dialogs over dialogs, then dialogs, then the screens' back buttons.
+    {
+        const auto leave = [](const Ref<Object>& shown, std::string_view button, Ref<Object> within = {}) {
+            return MainMenu::WayOut{shown, (within ? within : shown)->descendantNamed(button)->find<Button>()};
+        };
+        menu.WaysOut = {leave(menu.QuitPanel, "STAY"),
+                        leave(menu.SettingPanel, "CLOSE"),
+                        leave(menu.MorePanel, "NOT NOW"),
+                        leave(menu.AdsNotAvailablePanel, "OK"),
+                        leave(menu.RewardPanel, "COLLECT"),
+                        leave(carousel->BuyConfirmPanel, "NO"),
+                        leave(carousel->SorryPanel, "OK"),
+                        leave(shop.ConfirmPanel, "CANCEL"),
+                        leave(shop.SorryPanel, "OK"),
+                        leave(grid.RecommendationPanel, "LATER"),
+                        leave(grid.RecommendationPanel, "UPGRADE NOW"),
+                        leave(menu.GunUpgradation, "Back"),
+                        leave(menu.LevelSelection, "Back"),
+                        leave(menu.GunSelection1, "Back", menu.Top_Bar)};
+    }
+
     // The daily reward, on a canvas of its own
     {
         Object& daily = world.create("Daily Reward");
@@ -911,7 +935,8 @@ void buildMenuScene(World& world) {
                 at(box.object(), fmt::format("Days {}", column * 2 + 1), {0, 0}, {30 + column * 190.0f, 88}, {176, 456})
                     .object());
         }
-        panel.dailyRewardsGroup = at(box.object(), "Big Days", {1, 0}, {-30, 88}, {300, 456}).object();
+        // The seventh day stands beside the three columns, below the home button.
+        panel.dailyRewardsGroup = at(box.object(), "Big Days", {1, 0}, {-30, 88}, {290, 456}).object();
         const auto tile = [](Vec2 size, float textSize) {
             return [size, textSize](Object& tileRoot) {
                 RectTransform& rect = tileRoot.add<RectTransform>();
@@ -930,7 +955,7 @@ void buildMenuScene(World& world) {
             };
         };
         panel.dailyRewardPrefab = {"Day Tile", tile({176, 218}, 24)};
-        panel.dailyRewardPrefabLarge = {"Big Day Tile", tile({300, 456}, 32)};
+        panel.dailyRewardPrefabLarge = {"Big Day Tile", tile({290, 456}, 32)};
         panel.textTimeDue = words(box.object(), "Time Due", "", {0.5f, 1}, {0, -104}, {800, 34}, 24, Align::Centre,
                                   Face::CondensedBold);
         panel.buttonClaim = button(box.object(), "CLAIM", "CLAIM", {0.5f, 1}, {0, -18}, {300, 78}, Look::Main, panel,
@@ -952,6 +977,8 @@ void buildMenuScene(World& world) {
         got.setActive(false);
         panel.panelReward = got;
         panel.panelDebug = at(box.object(), "Debug", {0, 0}, {0, 0}, {1, 1}).object();
+        menu.WaysOut.insert(menu.WaysOut.begin(),
+                            {{panel.panelReward, panel.buttonCloseReward}, {panel.canvas, panel.buttonCloseWindow}});
     }
 }
 

@@ -166,6 +166,15 @@ void buildBriefing(World& world, Intro& intro) {
 
 }  // namespace
 
+void Intro::leaveOut() const {
+    World& world = root->world();
+    for (std::string_view part :
+         {"Hand Camera", "Hand Animation", "Hand Light", "Intro Canvas", "Tutorial Canvas", "Briefing Canvas"}) {
+        if (const Ref<Object> found = world.find(part)) found->setActive(false);
+    }
+    root->setActive(false);
+}
+
 Intro buildIntro(World& world, const Hud& hud, const PlayerRig& rig) {
     Intro intro;
     intro.photograph = Texture::renderTarget(384, 512);

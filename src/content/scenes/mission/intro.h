@@ -27,6 +27,10 @@ struct Intro {
     Object* briefing = nullptr;
     AnimatedText3* typewriter = nullptr;
     TexturePtr photograph;  ///< what the hand holds and the HUD's portrait shows; the mission's target draws into it
+
+    /// Takes the whole intro away, for a scene that opens straight on the rifle: the hand's stage and camera, the
+    /// slide, the tutorial's hints and the briefing.
+    void leaveOut() const;
 };
 
 Intro buildIntro(World& world, const Hud& hud, const PlayerRig& rig);

@@ -131,7 +131,7 @@ void wireHud(World& world, const Hud& hud, const Panels& panels, const PlayerRig
     level_loading& loading = host.add<level_loading>();
     loading.player = *rig.root;
     loading.touch_canvas = *hud.touchCanvas;
-    loading.action_Camera = rig.eye->object();
+    loading.action_Camera = *rig.actionView;
     loading.whiteScreen = *hud.whiteScreen;
     loading.ammo_white = hud.magazine;
     loading.ammos = *hud.ammo;
@@ -154,7 +154,7 @@ void wireHud(World& world, const Hud& hud, const Panels& panels, const PlayerRig
 
     pause_game& menu = *panels.pause;
     menu.touch_canvas = *hud.touchCanvas;
-    menu.action_Camera = rig.eye->object();
+    menu.action_Camera = *rig.actionView;
     menu.AdCanvasToolbar = *hud.topBar;
     menu.out_of_ammo = *hud.outOfAmmo;
     menu.coins_text = hud.coins->object();

@@ -14,6 +14,8 @@ constexpr Vec2 centre{0.5f, 0.5f};
 /// A dimmed screen with a panel in the middle that blocks what lies under it.
 RectTransform& dialog(Object& canvas, std::string_view name, Vec2 size) {
     RectTransform& dim = filling(canvas, name);
+    // Each dialog is drawn over the HUD and the scope, whatever the panels' canvas is set to.
+    dim.object().add<Canvas>().sortingOrder = 100;
     dim.object().add<ImageView>().color = rgb(0x05070a, 0.62f);
     RectTransform& panel = element(dim.object(), "Panel", centre, {}, size);
     theme::makePanel(panel);

@@ -110,6 +110,7 @@ PlayerRig buildPlayer(World& world) {
     cube.setParent(&player);
     cube.setLocalPosition({0, 1.5f, 0});
     rig.aimMarker = &world.create("Aim Marker").setTag(tags::aimMarker);
+    rig.actionView = &eye.addChild("Action Camera");
     return rig;
 }
 

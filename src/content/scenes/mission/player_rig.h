@@ -29,6 +29,9 @@ struct PlayerRig {
     FirstPersonController* motor = nullptr;
     FPSInputController* input = nullptr;
     Object* aimMarker = nullptr;  ///< tagged "love"
+    /// The view's extras that the pause menu and the first second switch off; the eye itself stays, so that the
+    /// city shows behind the pause menu.
+    Object* actionView = nullptr;
     /// Rifle 0's attachment variants by level, for the upgrades to switch.
     std::vector<Ref<Object>> scopes, muzzles, magazines;
 };

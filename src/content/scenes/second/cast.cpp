@@ -1,6 +1,9 @@
 #include "content/scenes/second/cast.h"
 
+#include <cmath>
+
 #include "campaigns/second/evacuation.h"
+#include "content/scenes/city/city_map.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/navigation/navigation.h"
 #include "platform/physics/collider.h"
@@ -51,7 +54,19 @@ Object& Cast::carries(Object& what, std::string_view tag, Vec3 size) {
 void Cast::walkable(Vec3 centre, Vec2 size) {
     Navigation& navigation = mission().world().service<Navigation>();
     navigation.settings.useColliders = false;
-    navigation.addBox(glm::translate(Mat4{1}, centre - Vec3{0, 0.5f, 0}), {size.x, 1, size.y});
+    // The carriageways and pavements that cross the stretch, and the place itself: a slab over the whole stretch would
+    // let runners cut through the blocks.
+    const auto lay = [&navigation](Vec3 middle, Vec2 extent) {
+        navigation.addBox(glm::translate(Mat4{1}, middle - Vec3{0, 0.5f, 0}), {extent.x, 1, extent.y});
+    };
+    for (int i = 0; i < city::streets::count; ++i) {
+        const float line = city::streets::lines[i];
+        const float northWide = city::streets::northWidth(i) + 2 * city::streets::pavement;
+        if (std::abs(line - centre.x) < (size.x + northWide) / 2) lay({line, centre.y, centre.z}, {northWide, size.y});
+        const float eastWide = city::streets::eastWidth(i) + 2 * city::streets::pavement;
+        if (std::abs(line - centre.z) < (size.y + eastWide) / 2) lay({centre.x, centre.y, line}, {size.x, eastWide});
+    }
+    lay(centre, {placeSize, placeSize});
 }
 
 }  // namespace vx::second

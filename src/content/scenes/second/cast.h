@@ -33,8 +33,9 @@ public:
     Object& volume(std::string_view name, Vec3 centre, Vec3 size);
     /// A small volume on `what` itself, tagged, so that the volumes it walks into know it.
     Object& carries(Object& what, std::string_view tag, Vec3 size = Vec3{0.6f, 1.8f, 0.6f});
-    /// Lays a walkable slab, `size` wide and deep, centred on `centre` on the ground.
+    /// Makes the streets within `size` (along X and Z) of `centre` walkable, and the place at `centre` itself.
     void walkable(Vec3 centre, Vec2 size);
+    static constexpr float placeSize = 10;  ///< metres square of the place, which may lie off the pavement
 
 private:
     stage::Stage stage_;

@@ -5,9 +5,12 @@
 #include "campaigns/second/evacuation.h"
 #include "campaigns/second/result_screen.h"
 #include "content/art/effects/effects.h"
+#include "content/art/palette.h"
+#include "content/art/people/person_look.h"
 #include "content/art/sounds/sounds.h"
 #include "content/scenes/city/city.h"
 #include "content/scenes/mission/mission_scene.h"
+#include "content/scenes/mission/scene_art.h"
 #include "content/scenes/mission/widgets.h"
 #include "content/scenes/second/cast.h"
 #include "core/hud/level_loading.h"
@@ -116,6 +119,25 @@ void markRiflesInHand(const stage::PlayerRig& rig) {
     }
 }
 
+/// The soldiers' tenth hit: the rifle view goes, a body lies where the player was, and a red veil says why for the
+/// three seconds before the mission fails.
+void buildDeathView(World& world, const stage::PlayerRig& rig) {
+    Object& canvas = world.create("Death View");
+    canvas.add<Canvas>().sortingOrder = 3;
+    RectTransform& veil = stage::filling(canvas, "Veil");
+    veil.object().add<ImageView>().color = rgb(0x5a0808, 0.72f);
+    Text& words = theme::makeHeading(stage::element(veil.object(), "Words", centre, {}, {700, 80}), "YOU ARE DOWN");
+    words.format.align = Align::Centre;
+    words.color = rgb(0xffd0c0);
+    canvas.setActive(false);
+
+    player_hit& death = world.create("Player Hit").add<player_hit>();
+    death.dead_body = stage::deadBodyOf(art::man().jacket(palette::olive).beanie(palette::ink), "Sniper");
+    death.hit_pos = *rig.root;
+    death.gunview = *rig.gunView;
+    death.deadview = canvas;
+}
+
 }  // namespace
 
 void buildSecondScene(World& world) {
@@ -131,7 +153,7 @@ void buildSecondScene(World& world) {
     stage::SniperRig sniper = stage::buildSniperRig(world);
     const stage::PlayerRig& rig = sniper.player;
     // The main campaign's briefing and target photograph have no part here: the mission's title shows instead.
-    sniper.intro.root->setActive(false);
+    sniper.intro.leaveOut();
     sniper.hud.targetCaption->setActive(false);
     sniper.hud.targetPortrait->setActive(false);
     markRiflesInHand(rig);
@@ -143,7 +165,7 @@ void buildSecondScene(World& world) {
     buildResultCanvases(world, screen, *sniper.panels.pause);
     screen.top_bar = *sniper.hud.topBar;
     screen.touch_canvas = *sniper.hud.touchCanvas;
-    screen.action_Camera = rig.eye->object();
+    screen.action_Camera = *rig.actionView;
     screen.bar_text = *sniper.hud.coins;
     screen.slide = *sniper.hud.zoomSteps;
     screen.rateus_panel = *sniper.panels.rateUs;
@@ -151,6 +173,7 @@ void buildSecondScene(World& world) {
 
     Object& bleed = world.create("Screen Bleed");
     bleed.add<ScreenBleed>();
+    buildDeathView(world, rig);
 
     Object& ambience = world.create("City Air");
     AudioSource& air = ambience.add<AudioSource>();

@@ -1,5 +1,8 @@
 #include "content/scenes/second_menus/screen_kit.h"
 
+#include <algorithm>
+#include <map>
+
 #include "platform/audio/audio_source.h"
 #include "platform/render/camera.h"
 #include "platform/render/environment.h"
@@ -7,6 +10,22 @@
 #include "platform/render/sun.h"
 
 namespace vx::second_menus::kit {
+
+const TexturePtr& mirroredIcon(Icon icon) {
+    static std::map<Icon, TexturePtr> drawn;
+    TexturePtr& mirrored = drawn[icon];
+    if (!mirrored) {
+        Image image = icons::draw(icon, 128);
+        for (int y = 0; y < image.height; ++y) {
+            for (int x = 0; x < image.width / 2; ++x) {
+                std::swap_ranges(image.at(x, y), image.at(x, y) + 4, image.at(image.width - 1 - x, y));
+            }
+        }
+        mirrored = std::make_shared<Texture>(std::move(image));
+    }
+    return mirrored;
+}
+
 namespace {
 
 MeshPtr slab(Vec3 size, Color colour, Surface surface) {

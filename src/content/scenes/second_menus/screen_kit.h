@@ -60,6 +60,9 @@ Button& button(Object& parent, std::string_view name, std::string_view label, Ve
     return pressed;
 }
 
+/// `icon` drawn as in a mirror, so that an arrow points left: a negative scale moves a picture, but never turns it.
+const TexturePtr& mirroredIcon(Icon icon);
+
 /// A round button with a drawn icon, for the small actions at the screen's edges; `flipped` points it left.
 inline Button& iconButton(Object& parent, std::string_view name, Icon icon, Vec2 anchor, Vec2 position,
                           Look look = Look::Secondary, bool flipped = false) {
@@ -69,8 +72,7 @@ inline Button& iconButton(Object& parent, std::string_view name, Icon icon, Vec2
     rect.object().get<ImageView>().cornerRadius = size / 2;
     ImageView& glyph = picture(rect.object(), "Icon", icon, {0.5f, 0.5f}, {0, 0}, theme::minTouch * 0.62f,
                                look == Look::Main ? theme::amberText : theme::text);
-    (void)glyph;
-    if (flipped) rect.object().setLocalScale({-1, 1, 1});
+    if (flipped) glyph.texture = mirroredIcon(icon);
     return pressed;
 }
 

@@ -23,6 +23,8 @@
 #include "platform/render/camera.h"
 #include "platform/render/mesh_builder.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/storage/preferences.h"
+#include "services/names/keys.h"
 #include "services/names/objects.h"
 #include "services/names/tags.h"
 
@@ -57,6 +59,24 @@ Template pistolRound() {
                 m.box({0, 0, 0}, {0.05f, 0.05f, 0.3f}, palette::amber);
                 root.addChild("Tracer").add<MeshRenderer>(m.build());
             }};
+}
+
+/// The pistol as the player sees it, held out in a gloved hand below the crosshair: metres, pointing along +Z.
+MeshPtr pistolInHand() {
+    MeshBuilder m;
+    const Color steel = palette::ink, grip = palette::charcoal;
+    m.bevelledBox({0, 0.035f, 0.06f}, {0.036f, 0.042f, 0.2f}, 0.006f, steel);         // the slide
+    m.box({0, 0.058f, 0.15f}, {0.006f, 0.008f, 0.008f}, palette::graphite);           // the front sight
+    m.box({0, 0.058f, -0.03f}, {0.02f, 0.008f, 0.008f}, palette::graphite);           // the rear sight
+    m.tube({0, 0.03f, 0.16f}, {0, 0.03f, 0.17f}, 0.008f, 0.008f, palette::graphite);  // the muzzle
+    m.box({0, 0.005f, 0.05f}, {0.032f, 0.02f, 0.15f}, grip);                          // the frame
+    const MeshBuilder::Frame handle = m.at({0, -0.04f, -0.02f}, {-15, 0, 0});
+    m.bevelledBox({0, 0, 0}, {0.032f, 0.1f, 0.045f}, 0.006f, grip);
+    m.box({0, 0.04f, 0.05f}, {0.006f, 0.006f, 0.05f}, steel);  // the trigger guard
+    // The hand round the grip, and the sleeve behind it.
+    m.ellipsoid({0, -0.01f, 0.0f}, {0.032f, 0.055f, 0.04f}, palette::charcoal.shaded(0.8f));
+    m.tube({0, -0.03f, -0.04f}, {0, -0.08f, -0.3f}, 0.04f, 0.05f, palette::olive);
+    return m.build();
 }
 
 Template deadBodyOf(const art::PersonLook& look) {
@@ -189,9 +209,7 @@ Rig buildPlayer(World& world, std::vector<Ref<Object>>& starts) {
     Player& start = player.add<Player>();
     start.PlayerStartingPoint = starts;
 
-    Object& view = eye.addChild("Pistol View", {0.22f, -0.24f, 0.45f});
-    view.setLocalScale(Vec3{1.6f});
-    art::spawn(view, art::propModel(art::Prop::Pistol));
+    eye.addChild("Pistol View", {0.2f, -0.2f, 0.42f}).add<MeshRenderer>(pistolInHand());
     Pistol& pistol = player.add<Pistol>();
     pistol.bullet = pistolRound();
     pistol.muzzle = eye.addChild("Muzzle", {0, 0, 0.8f});
@@ -220,16 +238,17 @@ Button& panelButton(Object& parent, std::string_view text, Vec2 at, theme::Look 
     return theme::makeButton(rect, text, look);
 }
 
-/// A centred end or pause panel with its heading; returns the panel.
-Object& endPanel(Object& canvas, std::string_view name, std::string_view heading, Color accent) {
+/// A centred end or pause panel with its heading and a line beneath it; returns the panel.
+Object& endPanel(Object& canvas, std::string_view name, std::string_view heading, std::string_view line, Color accent) {
     RectTransform& cover = filling(canvas, name);
     plate(cover, rgb(0x000000, 0.45f), 0);
-    RectTransform& box = element(cover.object(), "Box", {0.5f, 0.5f}, {0, 0}, {560, 380});
+    RectTransform& box = element(cover.object(), "Box", {0.5f, 0.5f}, {0, 0}, {560, 360});
     theme::makePanel(box);
     RectTransform& band = element(box.object(), "Band", {0.5f, 0}, {0, 0}, {560, 8});
     plate(band, accent, 4);
-    Text& title = theme::makeHeading(element(box.object(), "Heading", {0.5f, 0}, {0, 36}, {500, 70}), heading);
+    Text& title = theme::makeHeading(element(box.object(), "Heading", {0.5f, 0}, {0, 30}, {500, 70}), heading);
     title.format.align = Align::Centre;
+    label(box.object(), "Line", {0.5f, 0}, {0, 100}, {500, 36}, line, 24).color = theme::mutedText;
     cover.object().setActive(false);
     return cover.object();
 }
@@ -310,30 +329,35 @@ void buildSoldierLevels(World& world) {
     Object& panels = world.create("Panels Canvas");
     panels.add<Canvas>().sortingOrder = 5;
     PauseGame& exits = panels.add<PauseGame>();
-    Object& paused = endPanel(panels, "Paused", "PAUSED", theme::amber);
+    const int level = world.service<Preferences>().getInt(keys::soldierLevel);
+    Object& paused = endPanel(panels, "Paused", "PAUSED", fmt::format("LEVEL {}", level), theme::amber);
     exits.Paused = paused;
     pauseButton.onClick.connect(exits, &PauseGame::PGame);
     Object& pausedBox = *paused.childNamed("Box");
-    panelButton(pausedBox, "Resume", {0, -30}, theme::Look::Main).onClick.connect(exits, &PauseGame::RGame);
-    panelButton(pausedBox, "Restart", {-120, 70}).onClick.connect(exits, &PauseGame::Reload);
-    panelButton(pausedBox, "Home", {120, 70}).onClick.connect(exits, &PauseGame::Home);
+    panelButton(pausedBox, "Resume", {0, 10}, theme::Look::Main).onClick.connect(exits, &PauseGame::RGame);
+    panelButton(pausedBox, "Restart", {-120, 100}).onClick.connect(exits, &PauseGame::Reload);
+    panelButton(pausedBox, "Home", {120, 100}).onClick.connect(exits, &PauseGame::Home);
 
-    Object& complete = endPanel(panels, "Level Complete", "LEVEL COMPLETE", rgb(0x5cc25c));
+    Object& complete = endPanel(panels, "Level Complete", "LEVEL COMPLETE",
+                                fmt::format("Level {}: every soldier is down.", level), rgb(0x5cc25c));
     game.LevelCompletePanel = complete;
     Object& completeBox = *complete.childNamed("Box");
-    Button& next = panelButton(completeBox, "Next", {0, -30}, theme::Look::Main);
+    Button& next = panelButton(completeBox, "Next", {0, 10}, theme::Look::Main);
     next.onClick.connect(exits, &PauseGame::Next);
     game.NextBtn = next.object();
-    panelButton(completeBox, "Restart", {-120, 70}).onClick.connect(exits, &PauseGame::Reload);
-    panelButton(completeBox, "Home", {120, 70}).onClick.connect(exits, &PauseGame::Home);
+    panelButton(completeBox, "Restart", {-120, 100}).onClick.connect(exits, &PauseGame::Reload);
+    panelButton(completeBox, "Home", {120, 100}).onClick.connect(exits, &PauseGame::Home);
 
-    Object& over = endPanel(panels, "Game Over", "GAME OVER", rgb(0xd84a3a));
+    // The clock is the way of losing unless the player falls first.
+    Object& over = endPanel(panels, "Game Over", "GAME OVER", "The clock ran out.", rgb(0xd84a3a));
+    Text& reason = over.childNamed("Box")->childNamed("Line")->get<Text>();
+    rig.health->onDeath.connect([&reason] { reason.text = "You were shot down."; });
     game.GameOverPanel = over;
     Object& overBox = *over.childNamed("Box");
-    panelButton(overBox, "Restart", {-120, 30}, theme::Look::Main).onClick.connect(exits, &PauseGame::Reload);
-    panelButton(overBox, "Home", {120, 30}).onClick.connect(exits, &PauseGame::Home);
+    panelButton(overBox, "Restart", {-120, 15}, theme::Look::Main).onClick.connect(exits, &PauseGame::Reload);
+    panelButton(overBox, "Home", {120, 15}).onClick.connect(exits, &PauseGame::Home);
     // Back to the band buttons, to try another level.
-    panelButton(overBox, "Levels", {0, 110}).onClick.connect(exits, &PauseGame::Next);
+    panelButton(overBox, "Levels", {0, 100}).onClick.connect(exits, &PauseGame::Next);
 }
 
 }  // namespace vx::soldier

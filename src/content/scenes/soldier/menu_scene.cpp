@@ -19,9 +19,12 @@ using stage::plate;
 
 constexpr std::array<const char*, bandCount> bandNames{"DOCKYARD", "DESERT", "SNOW BASE", "JUNGLE", "NIGHT STREET"};
 
-Object& panel(Object& canvas, std::string_view name, std::string_view heading) {
+/// A centred panel with its heading. The level panel opens over the band panel, which stays up beneath it, so it
+/// is `opaque`: the band buttons must not show through.
+Object& panel(Object& canvas, std::string_view name, std::string_view heading, bool opaque = false) {
     RectTransform& box = element(canvas, name, {0.5f, 0.5f}, {0, 20}, {900, 560});
-    theme::makePanel(box);
+    ImageView& face = theme::makePanel(box);
+    if (opaque) face.color = face.color.withAlpha(1);
     Text& title = theme::makeHeading(element(box.object(), "Heading", {0.5f, 0}, {0, 26}, {800, 64}), heading);
     title.format.align = Align::Centre;
     return box.object();
@@ -110,7 +113,7 @@ void buildSoldierMenu(World& world) {
         ->onClick.connect(menu, &levelSelection::BackMain);
 
     // Levels
-    Object& levels = panel(canvas, "Levels", "CHOOSE A LEVEL");
+    Object& levels = panel(canvas, "Levels", "CHOOSE A LEVEL", true);
     menu.levelsel = levels;
     for (int band = 0; band < bandCount; ++band) {
         Object& group = filling(levels, fmt::format("Band {} Levels", band + 1)).object();

@@ -109,7 +109,7 @@ TEST_F(LooksTest, PeopleFromTheRoofUnzoomedAndZoomed) {
         const float z = 120 + static_cast<float>(i / 5) * 80;
         spawnPerson(row, cast[i], "Person").setPosition({x, 0, z}).setEuler({0, 200, 0});
     }
-    lookFrom({0, 30, 0}, {0, 0, 150}, 60);
+    lookFrom({0, 30, 0}, {0, 1.2f, 120}, 60);  // at the front row's chests, as a sniper lays the reticle
     const Image wide = drawn();
     keep(wide, "roof_wide.png");
     world.find("Camera")->get<Camera>().fieldOfView = 4;

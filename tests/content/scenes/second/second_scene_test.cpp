@@ -1,11 +1,17 @@
 #include "content/scenes/second/second_scene.h"
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "campaigns/second/outcome.h"
 #include "campaigns/second/result_screen.h"
 #include "platform/audio/audio.h"
+#include "platform/input/input.h"
 #include "platform/storage/preferences.h"
+#include "platform/ui/ui.h"
 #include "services/names/keys.h"
 #include "support/world_test.h"
 
@@ -13,7 +19,7 @@ namespace vx {
 namespace {
 
 /// The second campaign's scene, built for one mission and run for a while with no one touching it.
-class SecondScene : public WorldTest, public ::testing::WithParamInterface<int> {
+class SecondScene : public WorldTest {
 protected:
     void SetUp() override {
         world.provide<Audio>(std::make_unique<Audio>(world, Audio::Options{.output = Audio::Output::Memory}));
@@ -27,14 +33,17 @@ protected:
     }
 };
 
-TEST_P(SecondScene, BuildsAndRunsWithoutAHandlerError) {
+class EachSecondMission : public SecondScene, public ::testing::WithParamInterface<int> {};
+
+TEST_P(EachSecondMission, BuildsAndRunsWithoutAHandlerError) {
     load(GetParam());
     wait(3s);
     ASSERT_EQ(world.all<level_failed_complete>().size(), 1u);
     EXPECT_FALSE(world.all<level_failed_complete>().front()->ended());
 }
 
-INSTANTIATE_TEST_SUITE_P(EachMission, SecondScene, ::testing::Range(0, static_cast<int>(second::missions().size())));
+INSTANTIATE_TEST_SUITE_P(EachMission, EachSecondMission,
+                         ::testing::Range(0, static_cast<int>(second::missions().size())));
 
 TEST_F(SecondScene, AMissionNumberOutsideTheListIsBroughtIntoRange) {
     load(57);
@@ -49,6 +58,96 @@ TEST_F(SecondScene, AWinLeftInTheChannelFromAnEarlierRunDoesNotEndTheMission) {
     wait(2s);
     EXPECT_FALSE(world.all<level_failed_complete>().front()->ended());
 }
+
+/// How a mission is won and lost: who falls, after how long, and how long the outcome may take to come.
+struct Road {
+    Seconds before = 0s;  ///< waited before anyone falls
+    std::vector<std::string_view> fall;
+    Seconds within = 5s;  ///< for the canvas, once they have
+};
+struct Ending {
+    int mission;  ///< 0-based
+    Road win;
+    Road lose;  ///< no one falling and no wait: nothing in the mission loses it
+};
+
+const Ending endings[] = {
+    {0, {0s, {"Red"}}, {0s, {"Blue"}}},
+    {1, {0s, {"Green"}}, {0s, {"Red"}}},
+    {2, {0s, {"Cap"}}, {0s, {"Beggar"}}},
+    {3, {0s, {"Gunman"}}, {0s, {"Caller"}}},
+    {4, {24s, {"Buyer"}}, {0s, {"Courier"}}},
+    {5, {0s, {"Blue", "Blue 2"}}, {0s, {"Red 2"}}},
+    {6, {0s, {"Target"}}, {}},
+    {7, {0s, {"Boss"}}, {0s, {}, 60s}},                    // the helicopter lifts off with him
+    {8, {0s, {"Soldier 1", "Soldier 2"}}, {0s, {}, 60s}},  // the guards' fire or the prisoner at the gate
+    {9, {0s, {"Rigger"}}, {}},
+    {10, {20s, {"Climber"}}, {0s, {}, 60s}},  // he is in at the window and away
+    {11, {0s, {"Bomber"}}, {0s, {}, 40s}},    // he reaches the crowd
+    {12, {0s, {"Hostage Taker"}}, {0s, {"Hostage"}}},
+    {13, {0s, {"Robber"}}, {0s, {}, 60s}},  // the van leaves
+    {14, {0s, {"Executioner"}}, {0s, {"Victim"}}},
+    {15, {0s, {"Driver"}}, {0s, {"Officer"}}},
+    {16, {0s, {"Gangster"}}, {0s, {"Minder"}}},
+    {17, {0s, {"Broker", "Banker"}}, {0s, {}, 70s}},
+    {18, {0s, {"Cap"}}, {0s, {"Beggar"}}},
+    {19, {0s, {"Red", "Blue", "Green"}}, {0s, {}, 60s}},  // one reaches the corner
+    {20, {0s, {"Pickpocket"}}, {0s, {"Mark"}}},
+    {21, {0s, {"Red"}}, {0s, {"Green"}}},
+};
+
+class SecondEnding : public SecondScene, public ::testing::WithParamInterface<Ending> {
+protected:
+    /// Steps until `done`, for at most `limit` of game frames; whether it came.
+    bool within(Seconds limit, const std::function<bool()>& done) {
+        for (int frames = 0; !done() && frames < limit.count() * Time::framesPerSecond; ++frames) step();
+        return done();
+    }
+    /// Presses and lets go of the visible control with this text or name, as a finger would.
+    void tap(std::string_view label) {
+        const auto found = world.service<Ui>().findControl(label);
+        ASSERT_TRUE(found) << "no control " << label;
+        world.service<Input>().fingerDown(1, found->rect.centre());
+        step(6);
+        world.service<Input>().fingerUp(1, found->rect.centre());
+        step(2);
+    }
+    /// Through the briefing's pause to the rifle in hand.
+    void begin() {
+        Ui& ui = world.service<Ui>();
+        if (within(4s, [&ui] { return ui.findControl("GOT IT").has_value(); })) tap("GOT IT");
+        if (within(4s, [&ui] { return ui.findControl("Slide Track").has_value(); })) tap("Slide Track");
+        ASSERT_TRUE(within(4s, [this] { return world.time().scale == 1; }));
+    }
+    level_failed_complete& screen() { return *world.all<level_failed_complete>().front(); }
+    /// Plays the road and tells which canvas it ends on: "complete", "failed", or "" if neither.
+    std::string play(const Road& road) {
+        load(GetParam().mission);
+        begin();
+        wait(road.before);
+        for (std::string_view name : road.fall) {
+            const Ref<Object> person = world.find(name);
+            EXPECT_TRUE(person) << name;
+            if (person) person->destroy();
+            step();
+        }
+        if (!within(road.within, [this] { return screen().ended(); })) return "";
+        wait(1.5s);
+        if (screen().complete_canvas->activeInScene()) return "complete";
+        return screen().failed_canvas->activeInScene() ? "failed" : "";
+    }
+};
+
+TEST_P(SecondEnding, CanBeWon) { EXPECT_EQ(play(GetParam().win), "complete"); }
+
+TEST_P(SecondEnding, CanBeLostByItsOwnWay) {
+    const Road& lose = GetParam().lose;
+    if (lose.fall.empty() && lose.within == Road{}.within) GTEST_SKIP() << "nothing in this mission loses it";
+    EXPECT_EQ(play(lose), "failed");
+}
+
+INSTANTIATE_TEST_SUITE_P(EachMission, SecondEnding, ::testing::ValuesIn(endings),
+                         [](const auto& info) { return fmt::format("Mission{}", info.param.mission + 1); });
 
 }  // namespace
 }  // namespace vx

@@ -1,0 +1,63 @@
+// The hint rows of the main campaign's missions to 19: whom to take first, and how each is lost.
+#include "playtest/main_campaign.h"
+#include "services/names/objects.h"
+
+namespace vx::playtest {
+namespace {
+
+constexpr std::string_view innocentShot = "You Killed an innocent.";
+constexpr std::string_view playerDead = "You are dead";
+
+}  // namespace
+
+std::vector<MissionHint> firstMissionHints() {
+    return {
+        // The double agent's contact is the innocent beside him.
+        {.mission = 1, .innocent = "Contact", .reason = innocentShot},
+        {.mission = 2, .innocent = "Waiting Woman", .reason = innocentShot},
+        {.mission = 3, .innocent = "Dealer", .reason = innocentShot},
+        {.mission = 4, .innocent = "Buyer", .reason = innocentShot},
+        // The leader falls last: his fall is the others' signal to shoot the player.
+        {.mission = 5,
+         .order = {"Terrorist Lookout", "Terrorist Gunner", "Terrorist Leader"},
+         .innocent = "Terrorist Leader",
+         .reason = playerDead,
+         .loseShots = 1},
+        {.mission = 6,
+         .order = {"Robber 2", "Robber", objects::capTarget},
+         .innocent = "Bank Guard",
+         .reason = innocentShot},
+        // A plain muzzle's round stops at the limit of its range and fails nothing: the killer then gets away.
+        {.mission = 7,
+         .innocent = "Real Target",
+         .reason = "Target is out of range of your gun, Please Upgrade Your Gun Muzzle.",
+         .loseShots = 1,
+         .loseUpgraded = false},
+        {.mission = 8, .innocent = "Waiting Woman", .reason = innocentShot},
+        // One gunman down, the other has the time to shoot the player.
+        {.mission = 9,
+         .order = {objects::fatCriminal, objects::blackCriminal},
+         .innocent = objects::fatCriminal,
+         .reason = playerDead,
+         .loseShots = 1},
+        {.mission = 10, .order = {objects::oldMansAttacker}, .innocent = objects::oldMan, .reason = innocentShot},
+        {.mission = 11, .innocent = "Bodyguard", .reason = innocentShot},
+        {.mission = 12, .innocent = "Lookout", .reason = innocentShot, .before = 3s},
+        {.mission = 13,
+         .order = {"Grocery Robber 1", "Grocery Robber 2", "Grocery Robber 3"},
+         .innocent = "Grocer",
+         .reason = innocentShot},
+        {.mission = 14, .innocent = "Night Worker", .reason = innocentShot},
+        {.mission = 15, .innocent = "Contact", .reason = innocentShot},
+        {.mission = 16, .innocent = "Shop Girl", .reason = innocentShot},
+        // The tyre first, so that the car stops and its two climb out where they can be shot.
+        {.mission = 17,
+         .order = {objects::shotTyre, "Target1_2", "Target2_2"},
+         .innocent = "Onlooker",
+         .reason = innocentShot},
+        {.mission = 18, .innocent = "Agent Brask", .reason = innocentShot, .before = 6s},
+        {.mission = 19, .innocent = "Cameraman", .reason = innocentShot},
+    };
+}
+
+}  // namespace vx::playtest

@@ -1,0 +1,39 @@
+// The hint rows of the main campaign's missions from 20 on: whom to take first, and how each is lost.
+#include "playtest/main_campaign.h"
+
+namespace vx::playtest {
+namespace {
+
+constexpr std::string_view lostTarget = "You lost your Target";
+constexpr std::string_view innocentShot = "You Killed an innocent.";
+
+}  // namespace
+
+std::vector<MissionHint> lastMissionHints() {
+    return {
+        // The grocery thug turns the corner half a minute after the alarm.
+        {.mission = 20, .lose = LoseBy::Waiting, .patience = 60s, .reason = lostTarget},
+        {.mission = 21, .innocent = "Shopper", .reason = innocentShot},
+        {.mission = 22, .lose = LoseBy::Waiting, .reason = lostTarget, .before = 12s},
+        {.mission = 23, .lose = LoseBy::Waiting, .reason = lostTarget},
+        {.mission = 24, .lose = LoseBy::Waiting, .reason = lostTarget},
+        {.mission = 25, .lose = LoseBy::Waiting, .reason = " Time Up..."},
+        {.mission = 26, .innocent = "Jogger", .reason = innocentShot},
+        {.mission = 27,
+         .order = {"BlueShirt", "GreyShirt", "Black"},
+         .innocent = "Businessman",
+         .reason = innocentShot},
+        {.mission = 28, .innocent = "Partner", .reason = " Hard Luck..."},
+        {.mission = 29, .innocent = "Neighbour", .reason = innocentShot},
+        {.mission = 30, .innocent = "Second Guard", .reason = innocentShot},
+        {.mission = 31, .order = {"Helicopter"}, .innocent = "Pad Guard", .reason = innocentShot},
+        {.mission = 32, .innocent = "Hostage Clerk", .reason = innocentShot},
+        {.mission = 33, .innocent = "Reader", .reason = innocentShot},
+        {.mission = 34, .innocent = "Passer-by", .reason = innocentShot},
+        {.mission = 35, .lose = LoseBy::Waiting, .reason = "Hostages are killed by the terrorists."},
+        {.mission = 36, .lose = LoseBy::Waiting, .reason = "Bomb is Planted on the building."},
+        {.mission = 37, .innocent = "Night Walker", .reason = innocentShot},
+    };
+}
+
+}  // namespace vx::playtest
