@@ -376,7 +376,7 @@ std::vector<Figure> gameFigures(const std::filesystem::path& data, bool& failed)
     const double fillBudgets[] = {12, 12, 25};
     const int qualities[] = {0, 1, 3};
     for (const auto& [name, open] : scenes) {
-        const auto drawing = apart(fmt::format("drawing {}", name), [&open] { return drawingCost(open); });
+        const auto drawing = apart(fmt::format("drawing {}", name), [&open = open] { return drawingCost(open); });
         if (!drawing || drawing->size() < 8) {
             missing(fmt::format("drawing {}", name));
             continue;

@@ -23,14 +23,15 @@ std::filesystem::path freshFolder() {
     const std::filesystem::path base = std::filesystem::temp_directory_path();
     std::random_device entropy;
     for (;;) {
-        const std::filesystem::path folder = base / fmt::format("vexmoor-playtest-{:08x}", entropy());
+        std::filesystem::path folder = base / fmt::format("vexmoor-playtest-{:08x}", entropy());
         if (std::filesystem::create_directory(folder)) return folder;
     }
 }
 
 }  // namespace
 
-int main(int argc, char** argv) {
+// An error that nothing here expects ends the run with its message, which is what a failed run should do.
+int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
     using namespace vx::playtest;
     CLI::App app{"Plays the game without a window, through touches and keys, as fast as it runs.", "playtest"};
     app.require_subcommand(1);
@@ -117,8 +118,8 @@ int main(int argc, char** argv) {
         } else {
             Playthrough game{{.seed = seed, .data = folder, .shots = shotsFolder}, std::cout};
             if (monkey->parsed()) {
-                game.monkey(minutes);
-                std::cout << "monkey: " << minutes << " minutes of play without a fault\n";
+                const double played = game.monkey(minutes);
+                std::cout << fmt::format("monkey: {:.2f} of {} minutes of play without a fault\n", played, minutes);
             } else {
                 game.run(commands);
             }

@@ -38,6 +38,7 @@ bool playApart(const CampaignForm& form, Goal goal, int number, const Playthroug
     if (options.shots) words.insert(words.end(), {"--shots", (*options.shots / folder).string()});
     words.insert(words.end(), {std::string(goalName(goal)), std::string(form.name), std::to_string(number)});
     std::vector<char*> argv;
+    argv.reserve(words.size() + 1);
     for (std::string& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
 

@@ -53,8 +53,9 @@ public:
     /// after a picture of the moment for `--shots`.
     void play(const std::function<void()>& moves);
     /// From the splash, random touches, drags, keys, focus changes and resizes for `minutes` of game time, or four
-    /// times that in real time while the game stands still. Throws `Failure` on a handler error.
-    void monkey(double minutes);
+    /// times that in real time while the game stands still, or until a tap quits the game. Returns the minutes of game
+    /// time played. Throws `Failure` on a handler error.
+    double monkey(double minutes);
 
     World& world() { return world_; }
 

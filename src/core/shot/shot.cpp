@@ -248,10 +248,10 @@ void Gun::MyFun() {
                 if (cast && cast->childCount() > 0) cast->child(0).get<Animator>().setBool("Walk", false);
                 runParameter(1, "Run");
                 break;
-            case 6: switchPaths(world(), -1, false); break;
+            case 6:
             case 10: switchPaths(world(), -1, false); break;
             case 24: animators(true); break;
-            case 27: break;
+            case 27:
             case 4:
             case 8:
             case 17:

@@ -187,7 +187,7 @@ struct Audio::Device {
     }
 };
 
-Audio::Audio(World& world, Options options) : world_(world), device_(std::make_unique<Device>()) {
+Audio::Audio(World& world, const Options& options) : world_(world), device_(std::make_unique<Device>()) {
     const bool opened =
         options.output == Output::Memory ? device_->openLoopback() : device_->openDevice(options.device);
     if (!opened) {

@@ -32,7 +32,7 @@ public:
     };
 
     explicit Audio(World& world) : Audio(world, Options{}) {}
-    Audio(World& world, Options options);
+    Audio(World& world, const Options& options);
     ~Audio() override;
 
     /// The listener's volume over everything, 0 to 1.

@@ -32,6 +32,7 @@ private:
     struct Finger {
         std::int64_t device;
         std::int64_t finger;
+        // NOLINTNEXTLINE(modernize-use-nullptr): the check misreads the comparison that the compiler writes
         auto operator<=>(const Finger&) const = default;
     };
     int fingerId(Finger finger);

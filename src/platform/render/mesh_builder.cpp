@@ -350,6 +350,7 @@ void MeshBuilder::skin(const std::vector<Ring>& rings, const Mat4& basis, Paint 
         for (const std::size_t r : {std::size_t{0}, count - 1}) {
             if (rings[r].radius == Vec2{0}) continue;
             std::vector<Vec3> cap;
+            cap.reserve(static_cast<std::size_t>(sides));
             for (int j = 0; j < sides; ++j) cap.push_back(at(r, r == 0 ? j : sides - j));
             face(cap, paint);
         }

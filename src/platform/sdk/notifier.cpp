@@ -92,7 +92,11 @@ void DesktopNotifier::watch() {
                                            [](const Entry& a, const Entry& b) { return a.due < b.due; });
         if (next == entries_.end()) {
             changed_.wait(lock);
-        } else if (changed_.wait_until(lock, next->due) == std::cv_status::timeout) {
+            continue;
+        }
+        // A copy: while the lock is let go, a send may grow the list and move the entry.
+        const Clock::time_point due = next->due;
+        if (changed_.wait_until(lock, due) == std::cv_status::timeout) {
             lock.unlock();
             postDue(Clock::now());
             lock.lock();

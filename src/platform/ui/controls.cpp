@@ -143,7 +143,7 @@ void ScrollView::glide(float seconds) {
 }
 
 void ScrollView::follow(Scrollbar& bar, bool isVertical, float value) {
-    if (!content || bar.pressed() == false) return;  // only a player's drag of the bar moves the view
+    if (!content || !bar.pressed()) return;  // only a player's drag of the bar moves the view
     Vec2 position = wanted_.value_or(normalized_);
     (isVertical ? position.y : position.x) = value;
     wanted_ = position;

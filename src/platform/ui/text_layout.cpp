@@ -230,7 +230,10 @@ Setting setLines(const std::vector<Letter>& letters, const TextFormat& format, i
         advances[i] =
             letters[i].code == '\n' ? 0 : types.glyph(faceOf(format, letters[i]), size, letters[i].code).advance;
     }
-    const auto [baseAscent, baseHeight] = types.metrics(format.face, pixels);
+    // Named, not bound: clang-tidy 14 cannot read a structured binding that a lambda below uses.
+    const std::pair<float, float> base = types.metrics(format.face, pixels);
+    const float baseAscent = base.first;
+    const float baseHeight = base.second;
 
     Setting setting;
     Line line{.ascent = baseAscent, .height = baseHeight};

@@ -28,7 +28,7 @@ void Ui::leave(Canvas& canvas) { std::erase(canvases_, Ref<Canvas>(canvas)); }
 void Ui::focusChanged(bool focused) {
     if (focused) return;
     for (auto& [finger, capture] : captures_) {
-        if (capture.control) guarded(capture.control->name(), [&] { capture.control->pointerLost(); });
+        if (capture.control) guarded(capture.control->name(), [&lost = capture] { lost.control->pointerLost(); });
     }
     captures_.clear();
     for (const Ref<Control>& control : shownControls_) {
@@ -244,7 +244,7 @@ std::optional<Ui::Found> Ui::findControl(std::string_view nameOrText) const {
         }
         return std::string();
     };
-    const auto trimmed = [](std::string text) {
+    const auto trimmed = [](const std::string& text) {
         const auto first = text.find_first_not_of(" \n\t");
         if (first == std::string::npos) return std::string();
         return text.substr(first, text.find_last_not_of(" \n\t") - first + 1);

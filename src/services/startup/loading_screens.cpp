@@ -139,7 +139,9 @@ void LoadingDots::start() {
     every(0s, Seconds(repeatTime), &LoadingDots::Animate);
 }
 
-void LoadingDots::Animate() { waveStart_ = time().now(); }
+void LoadingDots::Animate() {  // NOLINT(bugprone-virtual-near-miss)
+    waveStart_ = time().now();
+}
 
 void LoadingDots::frame() {
     if (waveStart_ < 0) return;

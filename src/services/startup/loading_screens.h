@@ -152,7 +152,7 @@ public:
 private:
     void start() override;
     void frame() override;
-    void Animate();
+    void Animate();  // NOLINT(bugprone-virtual-near-miss): the dots' repeating call, not the animation pass
 
     std::vector<float> rest_;  ///< each dot's height at rest
     double waveStart_ = -1;    ///< game time of the wave under way

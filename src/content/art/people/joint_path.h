@@ -11,7 +11,7 @@ inline std::string jointPath(Joint joint) {
     std::string path(name(joint));
     for (Joint at = joint; at != Joint::Hips;) {
         at = parent(at);
-        path = std::string(name(at)) + "/" + path;
+        path.insert(0, "/").insert(0, name(at));
     }
     return path;
 }

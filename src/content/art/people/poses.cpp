@@ -39,7 +39,7 @@ Keyframe mirror(const Keyframe& key, float time) {
 }
 
 /// A two-step cycle from its first two keys, each followed by its mirror, and the first again at the end.
-std::vector<Keyframe> stepCycle(Keyframe contact, Keyframe passing) {
+std::vector<Keyframe> stepCycle(const Keyframe& contact, const Keyframe& passing) {
     Keyframe last = contact;
     last.time = 1;
     return {contact, passing, mirror(contact, 0.5f), mirror(passing, 0.75f), last};

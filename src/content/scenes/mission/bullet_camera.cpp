@@ -45,7 +45,7 @@ MeshPtr tip() {
 
 ParticleEmitter& spray(Object& object, ParticleEmitter::Settings settings) {
     ParticleEmitter& emitter = object.add<ParticleEmitter>();
-    emitter.settings = settings;
+    emitter.settings = std::move(settings);
     return emitter;
 }
 

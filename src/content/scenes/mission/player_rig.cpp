@@ -19,6 +19,7 @@ namespace {
 /// The field of view of each zoom step, from the scope's widest to its narrowest.
 std::vector<float> zoomSteps() {
     std::vector<float> steps;
+    steps.reserve(19);
     for (int i = 0; i < 19; ++i) steps.push_back(30.0f * std::pow(0.86f, static_cast<float>(i)));
     return steps;
 }

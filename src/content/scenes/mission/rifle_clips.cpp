@@ -12,7 +12,7 @@ using Keys = std::vector<Keyframe<Vec3>>;
 std::string pathBetween(const Object& from, const Object& to) {
     std::string path;
     for (const Object* at = &to; at && at != &from; at = at->parent())
-        path = path.empty() ? at->name() : at->name() + "/" + path;
+        path = path.empty() ? at->name() : path.insert(0, "/").insert(0, at->name());
     return path;
 }
 

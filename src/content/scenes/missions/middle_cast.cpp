@@ -110,7 +110,7 @@ Object& rangeBarrier(Object& parent, Vec3 position, Vec3 size, float heading) {
     return wall;
 }
 
-void onDeadBody(Object& person, std::function<void(Object& body)> setUp) {
+void onDeadBody(Object& person, const std::function<void(Object& body)>& setUp) {
     for (Template& body : person.get<DamageManager>().deadbody) {
         body.build = [inner = body.build, setUp](Object& root) {
             inner(root);

@@ -46,7 +46,7 @@ void carryTrigger(Object& person);
 Object& rangeBarrier(Object& parent, Vec3 position, Vec3 size, float heading);
 
 /// Runs `setUp` on each of the person's dead bodies as it is laid, for what should happen where they fall.
-void onDeadBody(Object& person, std::function<void(Object& body)> setUp);
+void onDeadBody(Object& person, const std::function<void(Object& body)>& setUp);
 
 /// Route helpers: points relative to a site, in metres east and north of it.
 std::vector<Vec3> around(Vec3 origin, std::initializer_list<Vec2> eastNorth);

@@ -39,8 +39,9 @@ void mission20(stage::Stage& stage) {
 
     // The broken window's glass on the pavement, and the motorbike that falls when he does.
     for (int i = 0; i < 6; ++i) {
+        const int row = i / 3;
         extras::block(stage.mission(), "Broken Glass",
-                      at(-0.4f + 0.35f * static_cast<float>(i % 3), -1.2f + 0.3f * static_cast<float>(i / 3)),
+                      at(-0.4f + 0.35f * static_cast<float>(i % 3), -1.2f + 0.3f * static_cast<float>(row)),
                       {0.22f, 0.02f, 0.14f}, glass, 25.0f * static_cast<float>(i));
     }
     Object& bike = stage.vehicle(Vehicle::Motorbike, rgb(0xc23b32), {at(9, 3.6f), 90}, objects::sportBike);

@@ -123,7 +123,8 @@ void buildSoldierMenu(World& world) {
             .color = theme::amber;
         for (int i = 0; i < 10; ++i) {
             const int number = band * 10 + i + 1;
-            const Vec2 at{static_cast<float>(i % 5 - 2) * 150, static_cast<float>(i / 5) * 110 - 10};
+            const int row = i / 5;
+            const Vec2 at{static_cast<float>(i % 5 - 2) * 150, static_cast<float>(row) * 110 - 10};
             Button& pick = *click(button(group, fmt::format("Level {}", number), std::to_string(number), {0.5f, 0.5f},
                                          at, {120, 90}, theme::Look::Main));
             pick.interactable = number == 1;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <optional>
 
 #include <gtest/gtest.h>
@@ -153,10 +154,15 @@ TEST_F(EarlyMission, FifthGunmenShootThePlayerDownOnceOneFalls) {
 // Mission 12: Tavin is inside and the car away before the mission is lost.
 TEST_F(EarlyMission, TwelfthTargetRidesOffInTheCar) {
     load(12);
-    Object& car = *world.find("Sports Car");
-    const Vec3 parked = car.position();
-    wait(22s);
-    EXPECT_GT(glm::length(car.position() - parked), 10);
+    // A handle, since the car is gone from the scene once it has driven off.
+    const Ref<Object> car = world.find("Sports Car");
+    const Vec3 parked = car->position();
+    float farthest = 0;
+    for (int frame = 0; frame < 22 * 60; ++frame) {
+        step();
+        if (car) farthest = std::max(farthest, glm::length(car->position() - parked));
+    }
+    EXPECT_GT(farthest, 10);
     EXPECT_FALSE(world.find(objects::realTarget));  // out of sight inside
 }
 
