@@ -7,6 +7,7 @@
 #include "content/art/rifles/rifle.h"
 #include "content/art/sounds/sounds.h"
 #include "content/art/ui/icons.h"
+#include "content/art/ui/screen_kit.h"
 #include "content/scenes/second_menus/front_ends.h"
 #include "core/intro/animated_text.h"
 #include "core/panels/mission_rewards.h"
@@ -40,52 +41,14 @@ using theme::Look;
 
 // The screen's vocabulary
 
-RectTransform& at(Object& parent, std::string_view name, Vec2 anchor, Vec2 position, Vec2 size) {
-    return addElement(parent, name).place(anchor, position, size);
-}
-
-Object& layer(Object& parent, std::string_view name) { return addElement(parent, name).stretch().object(); }
-
-ImageView& fill(Object& parent, std::string_view name, Color colour, float margin = 0) {
-    ImageView& image = addElement(parent, name).stretch(margin).object().add<ImageView>();
-    image.color = colour;
-    return image;
-}
-
-ImageView& picture(Object& parent, std::string_view name, Icon icon, Vec2 anchor, Vec2 position, float size,
-                   Color tint = rgb(0xffffff)) {
-    ImageView& image = at(parent, name, anchor, position, {size, size}).object().add<ImageView>();
-    image.texture = icons::texture(icon);
-    image.color = tint;
-    image.preserveAspect = true;
-    image.raycastTarget = false;
-    return image;
-}
-
-Text& words(Object& parent, std::string_view name, std::string_view text, Vec2 anchor, Vec2 position, Vec2 size,
-            float textSize = theme::bodySize, Align align = Align::Left, Face face = Face::Regular) {
-    Text& label = theme::makeLabel(at(parent, name, anchor, position, size), text, textSize, align);
-    label.format.face = face;
-    label.format.wrap = face == Face::Regular;
-    label.format.minSize = textSize * 0.6f;
-    return label;
-}
-
-Text& heading(Object& parent, std::string_view name, std::string_view text, Vec2 anchor, Vec2 position, Vec2 size,
-              float textSize = theme::headingSize, Align align = Align::Left) {
-    Text& title = theme::makeHeading(at(parent, name, anchor, position, size), text);
-    title.format.size = textSize;
-    title.format.align = align;
-    return title;
-}
-
-template <class Target, class Operation, class... Bound>
-Button& button(Object& parent, std::string_view name, std::string_view label, Vec2 anchor, Vec2 position, Vec2 size,
-               Look look, Target& target, Operation operation, Bound... bound) {
-    Button& pressed = theme::makeButton(at(parent, name, anchor, position, size), label, look);
-    pressed.onClick.connect(target, operation, bound...);
-    return pressed;
-}
+using screen_kit::at;
+using screen_kit::button;
+using screen_kit::fill;
+using screen_kit::heading;
+using screen_kit::layer;
+using screen_kit::picture;
+using screen_kit::slab;
+using screen_kit::words;
 
 /// A round button with a drawn icon, for the small actions at the screen's edges.
 template <class Target, class Operation>
@@ -161,12 +124,6 @@ Sound pressSound() { return sounds::click(sounds::Click::Press); }
 
 // The showroom
 
-MeshPtr slab(Vec3 size, Color colour, Surface surface = Surface::Matte) {
-    MeshBuilder builder;
-    builder.box({0, 0, 0}, size, {colour, surface});
-    return builder.build();
-}
-
 /// A rifle model as the shops handle it: a first child "Body" carrying, for each attachment kind, a part of that
 /// kind's name with its four levels as children.
 Object& shopRifle(Object& parent, int rifle) {
@@ -212,27 +169,6 @@ Object& shopRifle(Object& parent, int rifle) {
     return model;
 }
 
-/// A wall of glowing bands that shade from the night above to a warm glow behind the rifle and down to the floor's
-/// dark, like a lit studio sweep: it reads the same whatever the light does.
-MeshPtr studioSweep() {
-    MeshBuilder builder;
-    constexpr int bands = 64;
-    constexpr float bottom = -0.5f, top = 2.6f, glowAt = 0.05f;
-    const Color night = rgb(0x10141c), warm = rgb(0x9a6330), ember = rgb(0x3a2a22);
-    for (int band = 0; band < bands; ++band) {
-        const float y0 = bottom + (top - bottom) * static_cast<float>(band) / bands;
-        const float y1 = bottom + (top - bottom) * static_cast<float>(band + 1) / bands;
-        const float middle = (y0 + y1) / 2;
-        // A soft bell around the rifle's height, a little wider above than below.
-        const float spread = middle > glowAt ? 0.75f : 0.45f;
-        const float glow = std::exp(-(middle - glowAt) * (middle - glowAt) / (spread * spread));
-        const Color base = middle > glowAt ? night : ember;
-        const Color colour = mix(base, warm, glow);
-        builder.quad({-4, y0, 0}, {-4, y1, 0}, {4, y1, 0}, {4, y0, 0}, {colour, Surface::Glow});
-    }
-    return builder.build();
-}
-
 void showroom(World& world, std::vector<Ref<Object>>& models, Object*& gunsRoot) {
     Environment& environment = world.service<Environment>();
     // A studio: bright, slightly warm light from the sides and a cool fill from above, so that the dark steel of the
@@ -250,7 +186,7 @@ void showroom(World& world, std::vector<Ref<Object>>& models, Object*& gunsRoot)
     sun.add<Sun>().intensity = 1.6f;
 
     Object& room = world.create("Showroom");
-    room.addChild("Sweep", {0, 0, 2.2f}).add<MeshRenderer>(studioSweep());
+    room.addChild("Sweep", {0, 0, 2.2f}).add<MeshRenderer>(screen_kit::studioSweep(4));
     room.addChild("Floor", {0, -0.32f, 0.6f}).add<MeshRenderer>(slab({8, 0.04f, 4.6f}, rgb(0x1c1f26), Surface::Gloss));
     room.addChild("Plinth", {0, -0.27f, 0}).add<MeshRenderer>(slab({1.1f, 0.06f, 0.7f}, rgb(0x2e333d), Surface::Gloss));
     room.addChild("Plinth Edge", {0, -0.295f, 0})

@@ -1,16 +1,16 @@
 #include "campaigns/second/carousel_menu.h"
 #include "campaigns/second/panel_menu.h"
 #include "content/art/sounds/sounds.h"
+#include "content/art/ui/screen_kit.h"
 #include "content/scenes/second_menus/front_ends.h"
 #include "content/scenes/second_menus/rifle_stand.h"
-#include "content/scenes/second_menus/screen_kit.h"
 #include "platform/audio/audio_source.h"
 #include "platform/render/camera.h"
 #include "platform/storage/preferences.h"
 
 namespace vx::second_menus {
 
-using namespace kit;
+using namespace screen_kit;
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "campaigns/second/gun_upgrade.h"
 #include "campaigns/second/panel_menu.h"
 #include "content/art/sounds/sounds.h"
+#include "content/art/ui/screen_kit.h"
 #include "content/scenes/second_menus/front_ends.h"
 #include "content/scenes/second_menus/rifle_stand.h"
-#include "content/scenes/second_menus/screen_kit.h"
 #include "platform/audio/audio_source.h"
 #include "platform/render/camera.h"
 #include "platform/sdk/link_opener.h"
@@ -13,7 +13,7 @@
 
 namespace vx::second_menus {
 
-using namespace kit;
+using namespace screen_kit;
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "content/scenes/second_menus/screen_kit.h"
+#include "content/art/ui/screen_kit.h"
 
 #include <algorithm>
 #include <map>
@@ -9,7 +9,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/sun.h"
 
-namespace vx::second_menus::kit {
+namespace vx::screen_kit {
 
 const TexturePtr& mirroredIcon(Icon icon) {
     static std::map<Icon, TexturePtr> drawn;
@@ -26,33 +26,30 @@ const TexturePtr& mirroredIcon(Icon icon) {
     return mirrored;
 }
 
-namespace {
-
 MeshPtr slab(Vec3 size, Color colour, Surface surface) {
     MeshBuilder builder;
     builder.box({0, 0, 0}, size, {colour, surface});
     return builder.build();
 }
 
-/// Bands that shade from the night above to a warm glow at the rifles' height and down to the floor.
-MeshPtr sweep() {
+MeshPtr studioSweep(float halfWidth) {
     MeshBuilder builder;
-    constexpr int bands = 48;
+    constexpr int bands = 64;
     constexpr float bottom = -0.5f, top = 2.6f, glowAt = 0.05f;
-    const Color night = rgb(0x0f131b), warm = rgb(0x8f5a2c), ember = rgb(0x342720);
+    const Color night = rgb(0x10141c), warm = rgb(0x9a6330), ember = rgb(0x3a2a22);
     for (int band = 0; band < bands; ++band) {
         const float y0 = bottom + (top - bottom) * static_cast<float>(band) / bands;
         const float y1 = bottom + (top - bottom) * static_cast<float>(band + 1) / bands;
         const float middle = (y0 + y1) / 2;
-        const float spread = middle > glowAt ? 0.7f : 0.4f;
+        // A soft bell around the rifle's height, a little wider above than below.
+        const float spread = middle > glowAt ? 0.75f : 0.45f;
         const float glow = std::exp(-(middle - glowAt) * (middle - glowAt) / (spread * spread));
-        builder.quad({-5, y0, 0}, {-5, y1, 0}, {5, y1, 0}, {5, y0, 0},
-                     {mix(middle > glowAt ? night : ember, warm, glow), Surface::Glow});
+        const Color colour = mix(middle > glowAt ? night : ember, warm, glow);
+        builder.quad({-halfWidth, y0, 0}, {-halfWidth, y1, 0}, {halfWidth, y1, 0}, {halfWidth, y0, 0},
+                     {colour, Surface::Glow});
     }
     return builder.build();
 }
-
-}  // namespace
 
 void studio(World& world, Object& room) {
     Environment& environment = world.service<Environment>();
@@ -64,7 +61,7 @@ void studio(World& world, Object& room) {
     environment.look = look;
     environment.fog = false;
     room.addChild("Key Light", {}, {42, 28, 0}).add<Sun>().intensity = 1.6f;
-    room.addChild("Sweep", {0, 0, 2.2f}).add<MeshRenderer>(sweep());
+    room.addChild("Sweep", {0, 0, 2.2f}).add<MeshRenderer>(studioSweep(5));
     room.addChild("Floor", {0, -0.32f, 0.6f}).add<MeshRenderer>(slab({10, 0.04f, 4.6f}, rgb(0x1c1f26), Surface::Gloss));
     room.addChild("Plinth", {0, -0.27f, 0}).add<MeshRenderer>(slab({1.3f, 0.06f, 0.7f}, rgb(0x2e333d), Surface::Gloss));
     room.addChild("Plinth Edge", {0, -0.295f, 0})
@@ -84,4 +81,4 @@ Object& camera(Object& parent, std::string_view name, Vec3 position, Vec3 lookAt
     return holder;
 }
 
-}  // namespace vx::second_menus::kit
+}  // namespace vx::screen_kit

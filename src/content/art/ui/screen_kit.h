@@ -1,6 +1,6 @@
 #pragma once
 
-// The words both front ends' screens are written in.
+// The words the menus' screens are written in: placed elements, labels, buttons, panels and a lit studio.
 
 #include "content/art/model.h"
 #include "content/art/rifles/rifle.h"
@@ -8,7 +8,7 @@
 #include "platform/render/mesh_builder.h"
 #include "platform/ui/theme.h"
 
-namespace vx::second_menus::kit {
+namespace vx::screen_kit {
 
 using icons::Icon;
 using theme::Look;
@@ -137,9 +137,14 @@ inline StatParts statRow(Object& parent, std::string_view name, std::string_view
     return {&slider, &value};
 }
 
+MeshPtr slab(Vec3 size, Color colour, Surface surface = Surface::Matte);
+/// A wall of glowing bands `halfWidth` either side of its middle, shading from the night above to a warm glow at a
+/// rifle's height and down to the floor's dark, like a lit studio sweep: it reads the same whatever the light does.
+MeshPtr studioSweep(float halfWidth);
+
 /// A warm studio behind the rifles: a lit sweep and a glossy floor with an amber edge.
 void studio(World& world, Object& room);
 /// A camera that draws the 3D view behind the screens.
 Object& camera(Object& parent, std::string_view name, Vec3 position, Vec3 lookAt, float depth = 0);
 
-}  // namespace vx::second_menus::kit
+}  // namespace vx::screen_kit
