@@ -25,103 +25,16 @@
 #include "platform/ui/layout.h"
 #include "platform/ui/ui.h"
 #include "services/names/keys.h"
-#include "support/world_test.h"
+#include "support/mission_play.h"
 
 namespace vx {
 namespace {
 
-/// The mission scene in a hidden window, as a player first sees it.
-class MissionScene : public WorldTest {
-protected:
-    void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        world.provide<Audio>(std::make_unique<Audio>(world, Audio::Options{.output = Audio::Output::Memory}));
-        world.service<Preferences>();
-        world.addScene("final sniper city", &stage::buildMissionScene);
-        if (std::getenv("VEXMOOR_SHOTS")) open();
-    }
-    void open() {
-        try {
-            device.emplace(WindowOptions{.size = {1280, 720}, .hidden = true});
-            renderer.emplace(*device);
-        } catch (const GraphicsError& error) {
-            GTEST_SKIP() << error.what();
-        }
-    }
-    void step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) {
-            world.step();
-            // A picture now and then, as a slow machine draws them, so that the target's photograph is taken.
-            if (renderer && world.time().frame() % 8 == 0) renderer->draw(world, world.service<Ui>().drawList());
-        }
-    }
-    void wait(Seconds real) { step(static_cast<int>(std::lround(real.count() * Time::framesPerSecond))); }
-    void load(int mission) {
-        world.service<Preferences>().set(keys::levelNum, mission);
-        world.service<Preferences>().set(keys::levelNum1, mission);
-        world.loadScene(0);
-        step();
-    }
-    void picture(const std::string& name) {
-        if (!renderer) return;
-        world.service<Display>().setSize(device->drawableSize());
-        renderer->draw(world, world.service<Ui>().drawList());
-        savePng(device->readPixels(), std::filesystem::path(std::getenv("VEXMOOR_SHOTS")) / name);
-    }
-
-    /// Presses and lets go of the visible control with this text or name, as a finger would.
-    void tap(std::string_view label) {
-        const auto found = world.service<Ui>().findControl(label);
-        ASSERT_TRUE(found) << "no control " << label;
-        const Vec2 at = found->rect.centre();
-        world.service<Input>().fingerDown(1, at);
-        step(6);
-        world.service<Input>().fingerUp(1, at);
-        step(2);
-    }
-
-    /// Turns the player to look at the middle of `part`, as a rotation given from outside, which the look takes over.
-    void lookAt(std::string_view person, std::string_view zone) {
-        Object& player = *world.findWithTag("Player");
-        Object& eye = *world.find("FPSCamera");
-        const Vec3 towards = world.find(person)->descendantNamed(zone)->position() - eye.position();
-        player.setRotation(lookRotation(towards));
-        eye.setLocalEuler({});
-        step(2);
-    }
-    /// Holds the stealth button down with a second finger, to steady the scope, or lets go of it.
-    void holdBreath(bool on) {
-        if (on) {
-            const auto found = world.service<Ui>().findControl("Stealth Button");
-            ASSERT_TRUE(found);
-            breathAt_ = found->rect.centre();
-            world.service<Input>().fingerDown(2, breathAt_);
-        } else {
-            world.service<Input>().fingerUp(2, breathAt_);
-        }
-        step(2);
-    }
-    Vec2 breathAt_;
-    /// Plays the intro through to the rifle in hand.
-    void begin() {
-        step(30);
-        tap("GOT IT");
-        wait(2.5s);
-        tap("Slide Track");
-        wait(3s);
-    }
-    /// Steps until `done`, at most `limit` of real time.
-    bool until(const std::function<bool()>& done, Seconds limit) {
-        for (int frames = 0; !done() && frames < limit.count() * Time::framesPerSecond; ++frames) step();
-        return done();
-    }
-
-    std::optional<GraphicsDevice> device;
-    std::optional<Renderer> renderer;
-};
+/// The mission scene as a player first sees it, on a fresh save.
+using MissionScene = MissionPlay;
 
 TEST_F(MissionScene, FirstMissionOpensWithTheHandAndFreezesForTheSlide) {
-    load(0);
+    load(0, false);
     picture("mission1-start.png");
     wait(2s);
     picture("mission1-hand.png");
@@ -146,7 +59,7 @@ namespace {
 
 TEST_F(MissionScene, AHeadShotOnTheTargetFliesTheBulletCameraAndPaysTheMission) {
     world.service<Preferences>().set(keys::tutorial, 1);
-    load(0);
+    load(0, false);
     begin();
     lookAt("Real Target", "Head Zone");
     tap("Scope Button");
@@ -174,7 +87,7 @@ TEST_F(MissionScene, AHeadShotOnTheTargetFliesTheBulletCameraAndPaysTheMission) 
 
 TEST_F(MissionScene, ShootingTheContactFailsTheMissionAndTheTargetRuns) {
     world.service<Preferences>().set(keys::tutorial, 1);
-    load(0);
+    load(0, false);
     begin();
     lookAt("Contact", "Body Zone");
     tap("Scope Button");

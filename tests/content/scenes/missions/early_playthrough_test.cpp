@@ -30,7 +30,7 @@
 #include "services/names/keys.h"
 #include "services/names/objects.h"
 #include "services/names/tags.h"
-#include "support/world_test.h"
+#include "support/mission_play.h"
 
 namespace vx {
 namespace {
@@ -57,44 +57,8 @@ void upgradeFor(Preferences& preferences, int number) {
 }
 
 /// A mission of the campaign in the mission scene, with the save of a player who has won those before it.
-class PlayedMission : public WorldTest {
+class PlayedMission : public MissionPlay {
 protected:
-    void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        world.provide<Audio>(std::make_unique<Audio>(world, Audio::Options{.output = Audio::Output::Memory}));
-        world.service<Preferences>();
-        world.addScene("final sniper city", &stage::buildMissionScene);
-        if (std::getenv("VEXMOOR_SHOTS")) {
-            try {
-                device.emplace(WindowOptions{.size = {1280, 720}, .hidden = true});
-                renderer.emplace(*device);
-            } catch (const GraphicsError& error) {
-                GTEST_SKIP() << error.what();
-            }
-        }
-    }
-
-    void step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) {
-            world.step();
-            // A picture now and then, as a slow machine draws them, so that the target's photograph is taken.
-            if (renderer && world.time().frame() % 8 == 0) renderer->draw(world, world.service<Ui>().drawList());
-        }
-    }
-    void wait(Seconds real) { step(static_cast<int>(std::lround(real.count() * Time::framesPerSecond))); }
-    /// Steps until `done`, at most `limit` of real time.
-    bool until(const std::function<bool()>& done, Seconds limit) {
-        for (int frames = 0; !done() && frames < limit.count() * Time::framesPerSecond; ++frames) step();
-        return done();
-    }
-
-    void picture(const std::string& name) {
-        if (!renderer) return;
-        world.service<Display>().setSize(device->drawableSize());
-        renderer->draw(world, world.service<Ui>().drawList());
-        savePng(device->readPixels(), std::filesystem::path(std::getenv("VEXMOOR_SHOTS")) / name);
-    }
-
     /// Loads mission `number` from 1 and plays the briefing and the intro through to the rifle in hand.
     void begin(int number, bool upgraded = true, std::initializer_list<std::pair<std::string_view, int>> save = {}) {
         number_ = number;
@@ -119,17 +83,6 @@ protected:
         }
         ASSERT_EQ(world.time().scale, 1.0f) << "the mission never began";
         picture(fmt::format("mission{}-opening.png", number));
-    }
-
-    /// Presses and lets go of the visible control with this text or name, as a finger would.
-    void tap(std::string_view label) {
-        const auto found = world.service<Ui>().findControl(label);
-        ASSERT_TRUE(found) << "no control " << label;
-        const Vec2 at = found->rect.centre();
-        world.service<Input>().fingerDown(1, at);
-        step(6);
-        world.service<Input>().fingerUp(1, at);
-        step(2);
     }
 
     /// Where a round for `shot` must go now, if its mark is in the scene.
@@ -254,8 +207,6 @@ protected:
     int coins() { return world.service<Preferences>().getInt(keys::coins); }
 
     int number_ = 0;
-    std::optional<GraphicsDevice> device;
-    std::optional<Renderer> renderer;
 };
 
 /// How a mission is won: the rounds in the order its scripts allow, and what the panel then pays for.

@@ -28,7 +28,7 @@
 #include "services/names/keys.h"
 #include "services/names/objects.h"
 #include "services/names/tags.h"
-#include "support/world_test.h"
+#include "support/mission_play.h"
 
 namespace vx {
 namespace {
@@ -107,51 +107,10 @@ const std::vector<Road> roads{
 const std::vector<std::string_view> usualOrder = {tags::criminalHead, tags::criminalBody, tags::targetHead,
                                                   tags::targetBody};
 
-class LateMission : public WorldTest, public testing::WithParamInterface<Road> {
+class LateMission : public MissionPlay, public testing::WithParamInterface<Road> {
 protected:
-    void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        world.provide<Audio>(std::make_unique<Audio>(world, Audio::Options{.output = Audio::Output::Memory}));
-        world.service<Preferences>();
-        world.addScene("final sniper city", &stage::buildMissionScene);
-        if (std::getenv("VEXMOOR_SHOTS")) open();
-    }
-    void open() {
-        try {
-            device.emplace(WindowOptions{.size = {1280, 720}, .hidden = true});
-            renderer.emplace(*device);
-        } catch (const GraphicsError& error) {
-            GTEST_SKIP() << error.what();
-        }
-    }
-    void step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) {
-            world.step();
-            // A picture now and then, as a slow machine draws them, so that the target's photograph is taken.
-            if (renderer && world.time().frame() % 8 == 0) renderer->draw(world, world.service<Ui>().drawList());
-        }
-    }
-    void wait(Seconds real) { step(static_cast<int>(std::lround(real.count() * Time::framesPerSecond))); }
-    bool until(const std::function<bool()>& done, Seconds limit) {
-        for (int frames = 0; !done() && frames < limit.count() * Time::framesPerSecond; ++frames) step();
-        return done();
-    }
     void picture(std::string_view moment) {
-        if (!renderer) return;
-        world.service<Display>().setSize(device->drawableSize());
-        renderer->draw(world, world.service<Ui>().drawList());
-        savePng(device->readPixels(), std::filesystem::path(std::getenv("VEXMOOR_SHOTS")) /
-                                          fmt::format("mission{}-{}.png", GetParam().mission, moment));
-    }
-
-    void tap(std::string_view label) {
-        const auto found = world.service<Ui>().findControl(label);
-        ASSERT_TRUE(found) << "no control " << label;
-        const Vec2 at = found->rect.centre();
-        world.service<Input>().fingerDown(1, at);
-        step(6);
-        world.service<Input>().fingerUp(1, at);
-        step(2);
+        MissionPlay::picture(fmt::format("mission{}-{}.png", GetParam().mission, moment));
     }
 
     /// Opens the mission as the grid would, with every earlier one won, and taps through to the rifle in hand.
@@ -207,24 +166,7 @@ protected:
         return {};
     }
     /// Turns the player onto the collider's middle, as a rotation given from outside that the look takes over.
-    void lookAt(const Collider& collider) {
-        Object& player = *world.findWithTag("Player");
-        Object& camera = *world.find("FPSCamera");
-        player.setRotation(lookRotation(collider.bounds().centre() - camera.position()));
-        camera.setLocalEuler({});
-        step(2);
-    }
-    void holdBreath(bool on) {
-        if (on) {
-            const auto found = world.service<Ui>().findControl("Stealth Button");
-            ASSERT_TRUE(found);
-            breathAt = found->rect.centre();
-            world.service<Input>().fingerDown(2, breathAt);
-        } else {
-            world.service<Input>().fingerUp(2, breathAt);
-        }
-        step(2);
-    }
+    void lookAt(const Collider& collider) { lookAtPoint(collider.bounds().centre()); }
 
     /// Scopes in on the nearest of them in sight, steadies the breath and fires once, then lets the round land.
     /// False when none is in sight.
@@ -259,9 +201,6 @@ protected:
         return true;
     }
 
-    std::optional<GraphicsDevice> device;
-    std::optional<Renderer> renderer;
-    Vec2 breathAt;
     int coinsBefore = 0;
     int shots = 0;
     bool filmed = false;
