@@ -49,6 +49,7 @@ constexpr int aimTries = 3;              ///< looks down the ray before the aim 
 constexpr float shotRange = 1800;        ///< as far as the rifle's ray reaches
 constexpr float roughShare = 3;          ///< of the collider's radius: close enough to hold the breath for the rest
 constexpr float roughField = 0.05f;      ///< of the screen's height: near enough to find the mark again at full zoom
+constexpr int scopeTapFrames = 30;       ///< a tap's answer, before the scope button is tapped again
 constexpr float roughSway = 0.3f;        ///< of the screen's height: the breath's sway at the best scope's full zoom
 
 /// The objects that `aim` looks for: those with this tag, or where none has it, those of this name. The tag comes
@@ -517,7 +518,13 @@ void Playthrough::aim(const std::string& nameOrTag) {
     }
     aimedAt_ = nameOrTag;
     if (Gun::instance && !Gun::instance->Zooming && MyZoomScript::instance && MyZoomScript::instance->zoombtn) {
-        tapControlOn(*MyZoomScript::instance->zoombtn, "the scope button");
+        // A reload takes the scope away behind the button's back, and the button's next tap only sets it back: a
+        // player whose scope stays out taps once more.
+        const auto zooming = [] { return Gun::instance && Gun::instance->Zooming; };
+        for (int taps = 0; taps < 2 && !zooming(); ++taps) {
+            tapControlOn(*MyZoomScript::instance->zoombtn, "the scope button");
+            for (int frame = 0; frame < scopeTapFrames && !zooming(); ++frame) step(1);
+        }
         waitFor(
             "the scope to come in", [] { return Gun::instance && Gun::instance->Zooming; }, 5s);
     }
