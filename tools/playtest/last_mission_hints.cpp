@@ -1,5 +1,6 @@
 // The hint rows of the main campaign's missions from 20 on: whom to take first, and how each is lost.
 #include "playtest/main_campaign.h"
+#include "services/names/tags.h"
 
 namespace vx::playtest {
 namespace {
@@ -24,8 +25,18 @@ std::vector<MissionHint> lastMissionHints() {
          .innocent = "Businessman",
          .reason = innocentShot},
         {.mission = 28, .innocent = "Partner", .reason = " Hard Luck..."},
-        {.mission = 29, .innocent = "Neighbour", .reason = innocentShot},
-        {.mission = 30, .innocent = "Second Guard", .reason = innocentShot},
+        // Each pair in turn, the still one first: his partner stops walking to fire, and is taken before he has
+        // fired long. The boss gives himself up once his gunmen are down.
+        {.mission = 29,
+         .order = {"Black", "Blue", "White", "BlackBald", tags::criminalBody},
+         .innocent = "Neighbour",
+         .reason = innocentShot},
+        // One inmate at a time, by name: the nearest of a crowd on the run changes from moment to moment.
+        {.mission = 30,
+         .order = {"WhiteAssasin1", "BlackAssasin1", "WhiteAssasin2", "BlackAssasin2", "WhiteAssasin3", "BlackAssasin3",
+                   "BlackAssasin4", "WhiteAssasin4", "WhiteAssasin5", "BlackAssasin5"},
+         .innocent = "Second Guard",
+         .reason = innocentShot},
         {.mission = 31, .order = {"Helicopter"}, .innocent = "Pad Guard", .reason = innocentShot},
         {.mission = 32, .innocent = "Hostage Clerk", .reason = innocentShot},
         {.mission = 33, .innocent = "Reader", .reason = innocentShot},

@@ -4,6 +4,7 @@
 #include "content/art/people/person.h"
 #include "content/art/sounds/sounds.h"
 #include "core/shot/get_parent.h"
+#include "missions/staging/cast.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/spline_path.h"
 #include "platform/animation/tweener.h"
@@ -161,6 +162,22 @@ Object& dog(Object& parent, Vec3 at, float heading, std::string_view name) {
     bark.playOnEnable = true;
     bark.setEnabled(false);
     return root;
+}
+
+void HoldsPathsInFlight::frame() {
+    if (cast::bulletInFlight(world())) {
+        for (Object* path : cast::pathsRun(world()).children()) {
+            const Ref<PathMover> mover = path->find<PathMover>();
+            if (!mover || !mover->enabled()) continue;
+            mover->setEnabled(false);
+            held_.push_back(mover);
+        }
+        return;
+    }
+    for (const Ref<PathMover>& mover : held_) {
+        if (mover) mover->setEnabled(true);
+    }
+    held_.clear();
 }
 
 void streetLight(Object& parent, Vec3 at) {
