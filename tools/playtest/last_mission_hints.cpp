@@ -1,5 +1,6 @@
 // The hint rows of the main campaign's missions from 20 on: whom to take first, and how each is lost.
 #include "playtest/main_campaign.h"
+#include "services/names/objects.h"
 #include "services/names/tags.h"
 
 namespace vx::playtest {
@@ -39,7 +40,8 @@ std::vector<MissionHint> lastMissionHints() {
          .reason = innocentShot},
         {.mission = 31, .order = {"Helicopter"}, .innocent = "Pad Guard", .reason = innocentShot},
         {.mission = 32, .innocent = "Hostage Clerk", .reason = innocentShot},
-        {.mission = 33, .innocent = "Reader", .reason = innocentShot},
+        // The contact is a mark only once he has picked up the bag; shot before, he is shot too early.
+        {.mission = 33, .innocent = objects::realTarget, .reason = "You killed the target too early.", .loseShots = 1},
         {.mission = 34, .innocent = "Passer-by", .reason = innocentShot},
         {.mission = 35, .lose = LoseBy::Waiting, .reason = "Hostages are killed by the terrorists."},
         {.mission = 36, .lose = LoseBy::Waiting, .reason = "Bomb is Planted on the building."},
