@@ -45,7 +45,11 @@ std::vector<MissionHint> lastMissionHints() {
         {.mission = 34, .innocent = "Passer-by", .reason = innocentShot},
         {.mission = 35, .lose = LoseBy::Waiting, .reason = "Hostages are killed by the terrorists."},
         {.mission = 36, .lose = LoseBy::Waiting, .reason = "Bomb is Planted on the building."},
-        {.mission = 37, .innocent = "Night Walker", .reason = innocentShot},
+        // One at a time, by name: each gang's men walk close together, and the nearest changes from step to step.
+        {.mission = 37,
+         .order = {"Black", "WhiteGlasses", "WhiteShirtShort", "FunkyBoy", "BlackShirtShort", "WhiteBeared"},
+         .innocent = "Night Walker",
+         .reason = innocentShot},
     };
 }
 

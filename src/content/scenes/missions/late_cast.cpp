@@ -180,6 +180,19 @@ void HoldsPathsInFlight::frame() {
     held_.clear();
 }
 
+void WalksWithPaths::frame() {
+    const std::vector<Object*>& people = cast::characters(world()).children();
+    const std::vector<Object*>& paths = cast::pathsRun(world()).children();
+    for (std::size_t i = 0; i < people.size() && i < paths.size(); ++i) {
+        Animator* animator = cast::animatorOf(*people[i]);
+        const Ref<PathMover> mover = paths[i]->find<PathMover>();
+        if (!animator || !mover) continue;
+        const bool ended = mover->ends == PathMover::Ends::Stop && mover->distanceRatio() >= 1;
+        const bool walking = paths[i]->activeInScene() && !ended;
+        if (animator->getBool("Walk") != walking) animator->setBool("Walk", walking);
+    }
+}
+
 void streetLight(Object& parent, Vec3 at) {
     Object& light = parent.addChild("Lamp Pool", at);
     Lamp& lamp = light.add<Lamp>();

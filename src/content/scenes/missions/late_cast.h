@@ -59,4 +59,12 @@ private:
     std::vector<Ref<PathMover>> held_;  ///< the followers held for the bullet now in the air
 };
 
+/// On the mission object: each person of "Characters" walks while their path of "Paths Run" is shown and short of its
+/// end, and stands still otherwise. For the missions whose scripts only show and hide paths: nobody treads the spot
+/// while waiting to set off, after being stopped, or at the end of the way.
+class WalksWithPaths : public Component {
+private:
+    void frame() override;
+};
+
 }  // namespace vx::missions::extra
