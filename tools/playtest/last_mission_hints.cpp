@@ -43,7 +43,12 @@ std::vector<MissionHint> lastMissionHints() {
         // The contact is a mark only once he has picked up the bag; shot before, he is shot too early.
         {.mission = 33, .innocent = objects::realTarget, .reason = "You killed the target too early.", .loseShots = 1},
         {.mission = 34, .innocent = "Passer-by", .reason = innocentShot},
-        {.mission = 35, .lose = LoseBy::Waiting, .reason = "Hostages are killed by the terrorists."},
+        // Druvan first, so that he does not run; then the man at his shoulder on the same breath, before the others'
+        // fire has worn the player down.
+        {.mission = 35,
+         .order = {"Druvan", "Black Gangster", "White Gangster", "Orange Gangster"},
+         .lose = LoseBy::Waiting,
+         .reason = "Hostages are killed by the terrorists."},
         {.mission = 36, .lose = LoseBy::Waiting, .reason = "Bomb is Planted on the building."},
         // One at a time, by name: each gang's men walk close together, and the nearest changes from step to step.
         {.mission = 37,
