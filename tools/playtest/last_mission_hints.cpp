@@ -8,6 +8,7 @@ namespace {
 
 constexpr std::string_view lostTarget = "You lost your Target";
 constexpr std::string_view innocentShot = "You Killed an innocent.";
+constexpr std::string_view playerDead = "You are dead";
 
 }  // namespace
 
@@ -27,18 +28,21 @@ std::vector<MissionHint> lastMissionHints() {
          .reason = innocentShot},
         {.mission = 28, .innocent = "Partner", .reason = " Hard Luck..."},
         // Each pair in turn, the still one first: his partner stops walking to fire, and is taken before he has
-        // fired long. The boss gives himself up once his gunmen are down.
+        // fired long. The boss gives himself up once his gunmen are down. Lost by killing one of a pair and letting
+        // his partner shoot the player down.
         {.mission = 29,
          .order = {"Black", "Blue", "White", "BlackBald", tags::criminalBody},
-         .innocent = "Neighbour",
-         .reason = innocentShot},
+         .innocent = "Black",
+         .reason = playerDead,
+         .loseShots = 1},
         // One inmate at a time, by name: the nearest of a crowd on the run changes from moment to moment.
         {.mission = 30,
          .order = {"WhiteAssasin1", "BlackAssasin1", "WhiteAssasin2", "BlackAssasin2", "WhiteAssasin3", "BlackAssasin3",
                    "BlackAssasin4", "WhiteAssasin4", "WhiteAssasin5", "BlackAssasin5"},
          .innocent = "Second Guard",
          .reason = innocentShot},
-        {.mission = 31, .order = {"Helicopter"}, .innocent = "Pad Guard", .reason = innocentShot},
+        // The helicopter turns away after a minute, and is out of reach ten seconds later.
+        {.mission = 31, .order = {"Helicopter"}, .lose = LoseBy::Waiting, .reason = lostTarget},
         {.mission = 32, .innocent = "Hostage Clerk", .reason = innocentShot},
         // The contact is a mark only once he has picked up the bag; shot before, he is shot too early.
         {.mission = 33, .innocent = objects::realTarget, .reason = "You killed the target too early.", .loseShots = 1},
