@@ -86,6 +86,9 @@ void mission33(stage::Stage& stage) {
     work.RealTargetPath = contact.path();
 
     stage.vehicle(Vehicle::Sedan, rgb(0x9a9a8a), {at(-27.6f, -8), 0}, "Parked Car");
+
+    // The bullet camera finds whoever is on the move where the shot found them.
+    stage.mission().add<extra::HoldsPathsInFlight>();
 }
 
 }  // namespace vx::missions

@@ -90,6 +90,9 @@ void mission35(stage::Stage& stage) {
     fight.OrangeGun2 = orangeRifles.aimed;
 
     stage.vehicle(Vehicle::Van, ink, {at(12, -10), 200}, "Gang's Van");  // clear of the line to the hostages
+
+    // The bullet camera finds whoever is on the move where the shot found them.
+    stage.mission().add<extra::HoldsPathsInFlight>();
 }
 
 }  // namespace vx::missions

@@ -50,6 +50,9 @@ void mission36(stage::Stage& stage) {
         .at(street(16, -10), -90)
         .walks({street(-20, -10)}, 1.25f);
     stage.vehicle(Vehicle::Van, rgb(0x3a3a3a), {street(-6, -13), 90}, "Bombers' Van");
+
+    // The bullet camera finds whoever is on the move where the shot found them.
+    stage.mission().add<extra::HoldsPathsInFlight>();
 }
 
 }  // namespace vx::missions
