@@ -1,5 +1,5 @@
-// Mission 30: ten inmates mass in the prison yard to break out. The first kill sends them for the wall in three
-// waves, five seconds apart; none of them may reach it alive.
+// Mission 30: ten inmates mass in the prison yard to break out. The first kill sends them in three waves, five seconds
+// apart, for the yard's far corner, where they look for a way over the wall: all ten must fall.
 #include "content/scenes/missions/early_cast.h"
 #include "content/scenes/missions/late_cast.h"
 #include "missions/survivors/first_kill_reaction.h"
@@ -26,7 +26,7 @@ void mission30(stage::Stage& stage) {
     struct Inmate {
         const char* name;
         float east, north, heading;
-        float atWall;  ///< metres north of the yard's middle, where he ends at the wall: a pace from the next
+        float atWall;  ///< metres north of the yard's middle where his run ends, a pace from the next man's
         Color skin;
         Hair hair;
     };
@@ -67,7 +67,7 @@ void mission30(stage::Stage& stage) {
     breakoutWork.WhiteAssasin5 = *people[8];
     breakoutWork.BlackAssasin5 = *people[9];
 
-    // Two guards at the gate, who must not be hit.
+    // Two guards watching from the yard's east side, who must not be hit.
     stage.bystander(man().guard().hat(Hat::PoliceCap, rgb(0x34382e)).moustache(), "Guard")
         .at(at(10, 3), -60)
         .doing("Weapon Ready");

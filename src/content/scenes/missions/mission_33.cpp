@@ -16,8 +16,8 @@ using namespace palette;
 
 void mission33(stage::Stage& stage) {
     const city::Staging& staging = city::missionStagings[32];
-    // The drop is by the bench west of the fountain: the park's bench by its east gate lies behind a roof from the
-    // balcony. The stage stands where a person sits on the bench.
+    // The drop is by the bench west of the fountain, since the bench by the park's east gate lies behind a roof
+    // from the balcony. Metres east and north of the spot in front of that bench.
     const Vec3 bench = staging.place.position + Vec3{-31, 0, 0.6f};
     const auto at = [bench](float east, float north) { return bench + Vec3{east, 0, north}; };
     stage.seenFrom(staging.nest, bench);
