@@ -47,10 +47,10 @@ void mission35(stage::Stage& stage) {
             .doing("Talking")
             .escapesBy({at(-3, -3), at(-12, 4), at(-30, 10)}, 4.8f);
     stage::Actor black = stage.criminal(man().hoodie(ink).trousers(charcoal).mask(ink).skinTone(4), "Black Gangster")
-                             .at(at(-1.4f, -6.7f), 160)
+                             .at(at(-0.8f, -6.5f), 165)
                              .doing("Weapon Ready");
     stage::Actor white = stage.criminal(man().tshirt(paper).jeans().hat(charcoal), "White Gangster")
-                             .at(at(-2.2f, -6.9f), 130)
+                             .at(at(-1.6f, -6.8f), 140)
                              .doing("Weapon Ready");
     stage::Actor orangeShirt =
         stage.criminal(man().shirt(orange).trousers(olive).bald().stubble().skinTone(2), "Orange Gangster")
