@@ -1,0 +1,491 @@
+#include "playtest/career.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <chrono>
+#include <cstdio>
+#include <iostream>
+#include <sstream>
+
+#include <fmt/format.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "campaigns/second/result_screen.h"
+#include "menu/catalogue.h"
+#include "platform/base/faults.h"
+#include "platform/scene/time.h"
+#include "platform/storage/preferences.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/ui.h"
+#include "playtest/hand.h"
+#include "playtest/main_campaign.h"
+#include "playtest/soldier_bot.h"
+#include "services/names/keys.h"
+#include "services/names/scenes.h"
+
+namespace vx::playtest {
+namespace {
+
+using Campaign = Stage::Campaign;
+
+constexpr int mainMissions = 37;
+constexpr int secondMissions = 22;
+constexpr int soldierLevels = 50;
+
+constexpr Seconds launchLimit = 60s;   ///< from the launch to the main menu: the splash's bar and the first ads
+constexpr Seconds controlLimit = 10s;  ///< for a control to come up after the tap that asks for it
+constexpr Seconds sceneLimit = 30s;    ///< for a scene behind a loading bar
+constexpr int mostPopUps = 12;         ///< gifts, rewards and ads in a row at one screen; more is a loop
+constexpr int mostPurchases = 6;       ///< upgrades advised before one mission: more is a grid that never settles
+
+/// Where the career keeps the save of the end of each stage, in the data folder.
+constexpr std::string_view keptFolder = "stages";
+
+std::string_view campaignName(Campaign campaign) {
+    switch (campaign) {
+        case Campaign::Main: return "main";
+        case Campaign::Second: return "second";
+        case Campaign::Soldier: break;
+    }
+    return "soldier";
+}
+
+/// How a stage went, for its line.
+struct Played {
+    std::string how;
+    std::string bought;  ///< what the grid advised and the armoury sold, if anything
+    int coinsBefore = 0, coinsAfter = 0;
+    std::int64_t frame = 0;
+};
+
+/// Taps on the menus' controls by their text or name, with a hand of its own that goes at a person's pace. The run's
+/// own hand rests meanwhile, so the two never touch at once.
+class MenuHand {
+public:
+    MenuHand(Playthrough& game, std::uint64_t seed) : game_(game), hand_(game.world(), seed ^ 0x6d656e75U) {}
+
+    /// A control of this text or name is on the screen and would answer a press.
+    bool showing(std::string_view label) const {
+        const std::optional<Ui::Found> found = game_.world().service<Ui>().findControl(label);
+        if (!found || found->rect.size.x <= 0) return false;
+        const auto* control = dynamic_cast<const Control*>(found->control.get());
+        return !control || control->usable();
+    }
+
+    void waitFor(std::string_view label, Seconds limit = controlLimit) {
+        game_.waitFor(
+            fmt::format("\"{}\" to come up", label), [&] { return showing(label); }, limit);
+    }
+
+    /// Waits for the control, taps it, and waits for the finger to lift.
+    void tap(std::string_view label) {
+        waitFor(label);
+        const std::optional<Ui::Found> found = game_.world().service<Ui>().findControl(label);
+        hand_.tap(found->rect.centre());
+        game_.waitFor(
+            fmt::format("the tap on \"{}\"", label),
+            [&] {
+                hand_.beforeFrame();
+                return hand_.idle();
+            },
+            controlLimit);
+        // The lift was fed for the next frame: one to answer it, one to lay out what it opened.
+        game_.wait(2 * Time::realDelta);
+        checkCoins();
+    }
+
+    bool tapIfShowing(std::string_view label) {
+        if (!showing(label)) return false;
+        tap(label);
+        return true;
+    }
+
+    void waitForScene(std::string_view scene, Seconds limit = sceneLimit) {
+        game_.waitFor(
+            fmt::format("the scene \"{}\"", scene), [&] { return game_.world().sceneName() == scene; }, limit);
+    }
+
+    int coins() const { return game_.world().service<Preferences>().getInt(keys::coins); }
+
+    void checkCoins() {
+        if (coins() < 0) game_.fail(fmt::format("the coins fell to {}", coins()));
+    }
+
+    /// Closes whatever stands over a menu: an advertisement, the welcome gift, the daily reward, a front end's gift.
+    /// Each is taken as a player takes it, collecting what is given.
+    void clearPopUps() {
+        for (int popUps = 0; popUps < mostPopUps; ++popUps) {
+            game_.wait(0.5);
+            if (game_.shown("Advertisement page")) {
+                tap("Close");
+                continue;
+            }
+            if (!std::ranges::any_of(popUpButtons, [&](std::string_view label) { return tapIfShowing(label); })) return;
+        }
+        game_.fail(fmt::format("{} pop-ups in a row over the menu", mostPopUps));
+    }
+
+private:
+    /// In the order they are answered: a reward before the dialog that offers it closes.
+    static constexpr std::array<std::string_view, 4> popUpButtons = {"COLLECT", "CLAIM", "GREAT", "CLOSE"};
+
+    Playthrough& game_;
+    Hand hand_;
+};
+
+/// The launch: the splash, then the main menu with what it greets a player with taken.
+void launch(Playthrough& game, MenuHand& menu) {
+    game.startGame("");
+    menu.waitForScene(scenes::mainMenu, launchLimit);
+    menu.clearPopUps();
+}
+
+std::string levels(const Preferences& save) {
+    std::string text;
+    for (const catalogue::Attachment& kind : catalogue::attachments)
+        text += fmt::format("{}{} {}", text.empty() ? "" : ", ", kind.value, save.getInt(kind.levelKey));
+    return text;
+}
+
+/// Buys each upgrade that the game advises, through the advice's "UPGRADE NOW" and the attachment shop, and comes
+/// back to the mission grid; says what was bought, and what the coins did not stretch to. The advice comes up once a
+/// launch, over the main menu or the grid, and its shortcut opens the shop on whatever is due, so it is followed until
+/// the shortcut opens nothing or the coins run short.
+std::string buyAdvised(Playthrough& game, MenuHand& menu) {
+    Preferences& save = game.world().service<Preferences>();
+    std::string bought;
+    for (int purchases = 0; menu.showing("UPGRADE NOW"); ++purchases) {
+        if (purchases == mostPurchases) game.fail(fmt::format("{} upgrades advised for one mission", purchases));
+        const std::string before = levels(save);
+        const int coins = menu.coins();
+        menu.tap("UPGRADE NOW");
+        game.wait(1.5);
+        if (!menu.showing("BUY PART")) {
+            // Nothing more is due: the advice stands from the launch and can be put away.
+            menu.tapIfShowing("LATER");
+            break;
+        }
+        menu.tap("BUY PART");
+        const bool affordable = menu.showing("CONFIRM");
+        if (affordable) {
+            menu.tap("CONFIRM");
+            game.wait(1);
+            if (levels(save) == before)
+                game.fail(fmt::format("nothing was bought with {} coins, at {}", coins, before));
+            bought += fmt::format("{}{} for {}", bought.empty() ? "" : ", ", levels(save), coins - menu.coins());
+        } else {
+            bought += fmt::format("{}not the next part with {} coins", bought.empty() ? "" : ", ", coins);
+            menu.tap("OK");
+        }
+        menu.tap("Back");
+        game.wait(0.5);
+        menu.tap("EQUIP");
+        game.wait(1);
+        menu.clearPopUps();
+        if (!affordable) {
+            menu.tapIfShowing("LATER");
+            break;
+        }
+    }
+    return bought;
+}
+
+std::string joined(const std::string& first, const std::string& second) {
+    return first.empty() || second.empty() ? first + second : first + ", " + second;
+}
+
+Played playMainStage(Playthrough& game, MenuHand& menu, int number) {
+    Played played;
+    launch(game, menu);
+    played.coinsBefore = menu.coins();
+    played.bought = buyAdvised(game, menu);
+    const std::string mission = fmt::format("Mission {}", number);
+    if (!menu.showing(mission)) {
+        menu.tap("PLAY");
+        game.wait(3);
+        menu.clearPopUps();
+        menu.tap("EQUIP");
+        game.wait(1);
+        menu.clearPopUps();
+        played.bought = joined(played.bought, buyAdvised(game, menu));
+    }
+    menu.tap(mission);
+    game.wait(1);
+    menu.tap("START");
+    menu.waitForScene(scenes::city);
+    played.how = playMainMission(game, number, Goal::Win);
+    // Back on the grid the advice for the next mission comes up, and is taken there and then.
+    menu.tap("NEXT");
+    menu.waitForScene(scenes::mainMenu);
+    menu.clearPopUps();
+    played.bought = joined(played.bought, buyAdvised(game, menu));
+    played.coinsAfter = menu.coins();
+    return played;
+}
+
+/// Whom to shoot, in turn, to win each of the second campaign's missions; none: the buyer, once the exchange is
+/// under way.
+// TODO(career): the second campaign's player keeps the same rows; once it offers them, this table goes.
+const std::array<std::vector<std::string_view>, secondMissions>& secondTargets() {
+    static const std::array<std::vector<std::string_view>, secondMissions> table = {{
+        {"Red"},
+        {"Green"},
+        {"Cap"},
+        {"Gunman"},
+        {},
+        {"Blue", "Blue 2"},
+        {"Target"},
+        {"Boss"},
+        {"Soldier 1", "Soldier 2"},
+        {"Rigger"},
+        {"Climber"},
+        {"Bomber"},
+        {"Hostage Taker"},
+        {"Robber"},
+        {"Executioner"},
+        {"Driver"},
+        {"Gangster"},
+        {"Broker", "Banker"},
+        {"Cap"},
+        {"Red", "Blue", "Green"},
+        {"Pickpocket"},
+        {"Red"},
+    }};
+    return table;
+}
+
+bool canvasShown(World& world, Ref<Object> level_failed_complete::*canvas) {
+    const std::vector<Ref<level_failed_complete>> screens = world.all<level_failed_complete>();
+    return !screens.empty() && (*screens.front()).*canvas && ((*screens.front()).*canvas)->activeInScene();
+}
+
+std::string winSecondMission(Playthrough& game, int number) {
+    World& world = game.world();
+    const auto won = [&] { return canvasShown(world, &level_failed_complete::complete_canvas); };
+    const auto settled = [&] { return won() || canvasShown(world, &level_failed_complete::failed_canvas); };
+    const double since = world.time().realNow();
+    int shots = 0;
+    const auto shoot = [&](std::string_view name) {
+        for (int tries = 0; tries < 10 && !settled() && game.shown(name); ++tries) {
+            game.waitFor(
+                "the rifle to be ready", [&] { return game.rifleReady() || settled(); }, 30s);
+            if (settled()) return;
+            game.aim(std::string(name));
+            game.fire();
+            ++shots;
+            game.wait(1);
+        }
+    };
+    game.begin();
+    const std::vector<std::string_view>& targets = secondTargets()[static_cast<std::size_t>(number - 1)];
+    if (targets.empty()) {
+        game.wait(24);
+        shoot("Buyer");
+    }
+    for (std::string_view target : targets) shoot(target);
+    game.waitFor("the complete canvas", settled, 120s);
+    if (!won()) game.fail("the failed canvas opened");
+    return fmt::format("won in {:.1f} s with {} shot{}", world.time().realNow() - since, shots, shots == 1 ? "" : "s");
+}
+
+Played playSecondStage(Playthrough& game, MenuHand& menu, int number) {
+    Played played;
+    launch(game, menu);
+    played.coinsBefore = menu.coins();
+    menu.tap("OPERATIONS");
+    menu.waitForScene(scenes::panelMenu);
+    menu.clearPopUps();
+    menu.tap("MISSIONS");
+    game.wait(1);
+    menu.tap(fmt::format("Mission {}", number));
+    menu.waitForScene(scenes::secondCampaign);
+    played.how = winSecondMission(game, number);
+    menu.tap("NEXT");
+    menu.waitForScene(scenes::panelMenu);
+    menu.clearPopUps();
+    played.coinsAfter = menu.coins();
+    return played;
+}
+
+/// A soldier level through its menu: the main menu's entry, the band, the level, and its panel's way back.
+Played playSoldierStage(const Playthrough::Options& options, int number) {
+    SoldierRun run(options.seed, options.data);
+    World& world = run.world();
+    const auto failed = [&](std::string_view what) {
+        return Failure(fmt::format("frame {}: {}", world.time().frame(), what));
+    };
+    const auto tap = [&](std::string_view name) {
+        if (!run.tap(name)) throw failed(fmt::format("\"{}\" did not come up", name));
+    };
+    const auto scene = [&](std::string_view name) {
+        if (!run.waitForScene(name, sceneLimit.count()))
+            throw failed(fmt::format("the scene \"{}\" did not open", name));
+    };
+    Played played;
+    run.open("");
+    if (!run.waitForScene(scenes::mainMenu, launchLimit.count())) throw failed("the main menu did not open");
+    // The daily reward, a day on, greets the player at the menu.
+    for (std::string_view popUp : {"CLAIM", "GREAT", "CLOSE"}) {
+        if (world.service<Ui>().findControl(popUp)) tap(popUp);
+    }
+    played.coinsBefore = world.service<Preferences>().getInt(keys::coins);
+    tap("SOLDIER LEVELS");
+    scene(scenes::soldierMenu);
+    tap("PLAY");
+    tap(fmt::format("Band {}", (number - 1) / 10 + 1));
+    tap(fmt::format("Level {}", number));
+    scene(scenes::soldierLevels);
+    const SoldierRun::Outcome outcome = run.playLevel(SoldierGoal::Win);
+    if (!outcome.won) throw failed(outcome.lost ? (outcome.died ? "lost by death" : "lost by time") : "timed out");
+    played.how = fmt::format("won in {:.0f} s", outcome.seconds);
+    tap("Next");
+    scene(scenes::soldierMenu);
+    if (run.faulted()) throw failed(fmt::format("a handler error: {}", faults::latest()));
+    played.coinsAfter = world.service<Preferences>().getInt(keys::coins);
+    played.frame = world.time().frame();
+    world.quit();
+    if (run.faulted()) throw failed(fmt::format("a handler error on the way out: {}", faults::latest()));
+    return played;
+}
+
+/// One launch of the game for `stage`, in this process; prints its line. Whether it was won.
+bool playHere(const Stage& stage, const Playthrough::Options& options, std::ostream& out) {
+    Played played;
+    try {
+        if (stage.campaign == Campaign::Soldier) {
+            played = playSoldierStage(options, stage.number);
+        } else {
+            // The game's own words go nowhere: the career's lines are what it says.
+            std::ostringstream quiet;
+            Playthrough game{options, quiet};
+            MenuHand menu(game, options.seed);
+            game.play([&] {
+                played = stage.campaign == Campaign::Main ? playMainStage(game, menu, stage.number)
+                                                          : playSecondStage(game, menu, stage.number);
+                played.frame = game.world().time().frame();
+            });
+        }
+    } catch (const Failure& error) {
+        out << fmt::format("{}: FAILED at {}\n", stage.name(), error.what());
+        return false;
+    }
+    out << fmt::format("{}: coins {} -> {}, {}{}, frame {}\n", stage.name(), played.coinsBefore, played.coinsAfter,
+                       played.how, played.bought.empty() ? "" : "; bought " + played.bought, played.frame);
+    return true;
+}
+
+/// Plays `stage` in a child process, which is one launch of the game; its line goes to `out`. Whether it was won.
+bool playApart(const Stage& stage, const Playthrough::Options& options, std::ostream& out) {
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) throw Failure(fmt::format("{}: no pipe for the stage's process", stage.name()));
+    out.flush();
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child < 0) throw Failure(fmt::format("{}: no process for the stage", stage.name()));
+    if (child == 0) {
+        close(pipeEnds[0]);
+        std::ostringstream line;
+        Playthrough::Options own = options;
+        if (options.shots) own.shots = *options.shots / stage.name();
+        const bool won = playHere(stage, own, line);
+        const std::string text = line.str();
+        const bool written = write(pipeEnds[1], text.data(), text.size()) == static_cast<ssize_t>(text.size());
+        std::_Exit(won && written ? 0 : 1);
+    }
+    close(pipeEnds[1]);
+    std::string said;
+    char buffer[4096];
+    for (ssize_t got; (got = read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+        said.append(buffer, static_cast<std::size_t>(got));
+    close(pipeEnds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (said.empty()) {
+        said = fmt::format("{}: FAILED, its process ended with {} {}\n", stage.name(),
+                           WIFEXITED(status) ? "status" : "signal",
+                           WIFEXITED(status) ? WEXITSTATUS(status) : WTERMSIG(status));
+    }
+    out << said << std::flush;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+/// The save and settings files of the data folder, without the kept stages.
+std::vector<std::filesystem::path> saveFiles(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> files;
+    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.is_regular_file()) files.push_back(entry.path());
+    }
+    return files;
+}
+
+/// Keeps the save as the stage left it.
+void keep(const std::filesystem::path& data, const Stage& stage) {
+    const std::filesystem::path kept = data / keptFolder / stage.name();
+    std::filesystem::remove_all(kept);
+    std::filesystem::create_directories(kept);
+    for (const std::filesystem::path& file : saveFiles(data)) std::filesystem::copy_file(file, kept / file.filename());
+}
+
+/// Puts back the save that the career kept at the end of `stage`.
+void restore(const std::filesystem::path& data, const Stage& stage) {
+    const std::filesystem::path kept = data / keptFolder / stage.name();
+    if (!std::filesystem::is_directory(kept)) {
+        throw ScriptError(fmt::format("{} holds no save kept at the end of {}: play the career up to it first",
+                                      data.string(), stage.name()));
+    }
+    for (const std::filesystem::path& file : saveFiles(data)) std::filesystem::remove(file);
+    for (const std::filesystem::path& file : saveFiles(kept)) std::filesystem::copy_file(file, data / file.filename());
+}
+
+}  // namespace
+
+std::string Stage::name() const { return fmt::format("{}-{}", campaignName(campaign), number); }
+
+std::vector<Stage> careerStages() {
+    std::vector<Stage> stages;
+    for (const auto& [campaign, count] :
+         {std::pair{Campaign::Main, mainMissions}, std::pair{Campaign::Second, secondMissions},
+          std::pair{Campaign::Soldier, soldierLevels}}) {
+        for (int number = 1; number <= count; ++number) stages.push_back({campaign, number});
+    }
+    return stages;
+}
+
+std::optional<Stage> stageNamed(std::string_view name) {
+    const std::vector<Stage> stages = careerStages();
+    const auto found = std::ranges::find(stages, name, &Stage::name);
+    return found == stages.end() ? std::nullopt : std::optional<Stage>(*found);
+}
+
+int playCareer(const Playthrough::Options& options, const std::optional<Stage>& from, std::ostream& out) {
+    if (!options.data) throw ScriptError("the career keeps its save, so it needs a data folder");
+    const std::vector<Stage> stages = careerStages();
+    auto next = stages.begin();
+    if (from) {
+        next = std::ranges::find(stages, *from);
+        if (next != stages.begin()) restore(*options.data, *std::prev(next));
+    } else if (!saveFiles(*options.data).empty()) {
+        throw ScriptError(fmt::format("{} holds a save already: a career begins from a fresh one, or --from a stage",
+                                      options.data->string()));
+    }
+    const auto began = std::chrono::steady_clock::now();
+    const auto minutes = [&] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count() / 60;
+    };
+    const auto first = next;
+    for (; next != stages.end(); ++next) {
+        if (!playApart(*next, options, out)) {
+            out << fmt::format("career: stopped at {}, after {} stage{} won from {} in {:.1f} minutes\n", next->name(),
+                               next - first, next - first == 1 ? "" : "s", first->name(), minutes());
+            return 1;
+        }
+        keep(*options.data, *next);
+    }
+    out << fmt::format("career: all {} stages won from {} in {:.1f} minutes\n", stages.end() - first, first->name(),
+                       minutes());
+    return 0;
+}
+
+}  // namespace vx::playtest
