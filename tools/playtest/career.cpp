@@ -294,6 +294,8 @@ Played playSecondStage(Playthrough& game, MenuHand& menu, int number) {
     Played played;
     launch(game, menu);
     played.coinsBefore = menu.coins();
+    // The main campaign's advice may greet the launch; it is for another campaign's rifle.
+    menu.tapIfShowing("LATER");
     menu.tap("OPERATIONS");
     menu.waitForScene(scenes::panelMenu);
     menu.clearPopUps();
@@ -302,8 +304,9 @@ Played playSecondStage(Playthrough& game, MenuHand& menu, int number) {
     menu.tap(fmt::format("Mission {}", number));
     menu.waitForScene(scenes::secondCampaign);
     played.how = winSecondMission(game, number);
+    // NEXT leads home, to the main menu, and asks the front end to open on its missions when next entered.
     menu.tap("NEXT");
-    menu.waitForScene(scenes::panelMenu);
+    menu.waitForScene(scenes::mainMenu);
     menu.clearPopUps();
     played.coinsAfter = menu.coins();
     return played;
@@ -326,8 +329,8 @@ Played playSoldierStage(const Playthrough::Options& options, int number) {
     Played played;
     run.open("");
     if (!run.waitForScene(scenes::mainMenu, launchLimit.count())) throw failed("the main menu did not open");
-    // The daily reward, a day on, greets the player at the menu.
-    for (std::string_view popUp : {"CLAIM", "GREAT", "CLOSE"}) {
+    // The daily reward, a day on, greets the player at the menu, and so may the main campaign's advice.
+    for (std::string_view popUp : {"CLAIM", "GREAT", "CLOSE", "LATER"}) {
         if (world.service<Ui>().findControl(popUp)) tap(popUp);
     }
     played.coinsBefore = world.service<Preferences>().getInt(keys::coins);
@@ -340,8 +343,14 @@ Played playSoldierStage(const Playthrough::Options& options, int number) {
     const SoldierRun::Outcome outcome = run.playLevel(SoldierGoal::Win);
     if (!outcome.won) throw failed(outcome.lost ? (outcome.died ? "lost by death" : "lost by time") : "timed out");
     played.how = fmt::format("won in {:.0f} s", outcome.seconds);
-    tap("Next");
-    scene(scenes::soldierMenu);
+    // After the last level there is no next one: home to the main menu, where the career ends.
+    if (number < soldierLevels) {
+        tap("Next");
+        scene(scenes::soldierMenu);
+    } else {
+        tap("Home");
+        scene(scenes::mainMenu);
+    }
     if (run.faulted()) throw failed(fmt::format("a handler error: {}", faults::latest()));
     played.coinsAfter = world.service<Preferences>().getInt(keys::coins);
     played.frame = world.time().frame();
@@ -431,12 +440,19 @@ void keep(const std::filesystem::path& data, const Stage& stage) {
 /// Puts back the save that the career kept at the end of `stage`.
 void restore(const std::filesystem::path& data, const Stage& stage) {
     const std::filesystem::path kept = data / keptFolder / stage.name();
-    if (!std::filesystem::is_directory(kept)) {
-        throw ScriptError(fmt::format("{} holds no save kept at the end of {}: play the career up to it first",
-                                      data.string(), stage.name()));
-    }
     for (const std::filesystem::path& file : saveFiles(data)) std::filesystem::remove(file);
     for (const std::filesystem::path& file : saveFiles(kept)) std::filesystem::copy_file(file, data / file.filename());
+}
+
+/// The last stage before `from` whose save the career kept: the one before it once the career got that far; an
+/// earlier one where it stopped short, for a check of a later campaign, which then goes as far as that save lets it.
+std::optional<Stage> lastKeptBefore(const std::filesystem::path& data, const std::vector<Stage>& stages,
+                                    std::vector<Stage>::const_iterator from) {
+    for (auto each = from; each != stages.begin();) {
+        --each;
+        if (std::filesystem::is_directory(data / keptFolder / each->name())) return *each;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -465,7 +481,15 @@ int playCareer(const Playthrough::Options& options, const std::optional<Stage>& 
     auto next = stages.begin();
     if (from) {
         next = std::ranges::find(stages, *from);
-        if (next != stages.begin()) restore(*options.data, *std::prev(next));
+        if (next != stages.begin()) {
+            const std::optional<Stage> kept = lastKeptBefore(*options.data, stages, next);
+            if (!kept) {
+                throw ScriptError(fmt::format("{} holds no save that the career kept before {}: play it from the start",
+                                              options.data->string(), from->name()));
+            }
+            restore(*options.data, *kept);
+            out << fmt::format("career: from {}, on the save kept at the end of {}\n", from->name(), kept->name());
+        }
     } else if (!saveFiles(*options.data).empty()) {
         throw ScriptError(fmt::format("{} holds a save already: a career begins from a fresh one, or --from a stage",
                                       options.data->string()));
