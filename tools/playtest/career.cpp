@@ -5,6 +5,7 @@
 #include <charconv>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <iostream>
 #include <sstream>
 
@@ -21,6 +22,7 @@
 #include "platform/ui/ui.h"
 #include "playtest/hand.h"
 #include "playtest/main_campaign.h"
+#include "playtest/second_campaign.h"
 #include "playtest/soldier_bot.h"
 #include "services/names/keys.h"
 #include "services/names/scenes.h"
@@ -37,6 +39,7 @@ constexpr int soldierLevels = 50;
 constexpr Seconds launchLimit = 60s;   ///< from the launch to the main menu: the splash's bar and the first ads
 constexpr Seconds controlLimit = 10s;  ///< for a control to come up after the tap that asks for it
 constexpr Seconds sceneLimit = 30s;    ///< for a scene behind a loading bar
+constexpr double popUpDelay = 1.5;     ///< seconds from the menu's opening by which its greetings are up
 constexpr int mostPopUps = 12;         ///< gifts, rewards and ads in a row at one screen; more is a loop
 constexpr int mostPurchases = 6;       ///< upgrades advised before one mission: more is a grid that never settles
 
@@ -139,13 +142,26 @@ private:
 void launch(Playthrough& game, MenuHand& menu) {
     game.startGame("");
     menu.waitForScene(scenes::mainMenu, launchLimit);
+    game.wait(popUpDelay);
     menu.clearPopUps();
 }
 
-std::string levels(const Preferences& save) {
+/// The attachment levels owned, by kind.
+std::array<int, catalogue::kindCount> levels(const Preferences& save) {
+    std::array<int, catalogue::kindCount> owned{};
+    for (std::size_t kind = 0; kind < owned.size(); ++kind)
+        owned[kind] = save.getInt(catalogue::attachments[kind].levelKey);
+    return owned;
+}
+
+/// What rose from `before` to `after`, as "Magazine 2".
+std::string risen(const std::array<int, catalogue::kindCount>& before,
+                  const std::array<int, catalogue::kindCount>& after) {
     std::string text;
-    for (const catalogue::Attachment& kind : catalogue::attachments)
-        text += fmt::format("{}{} {}", text.empty() ? "" : ", ", kind.value, save.getInt(kind.levelKey));
+    for (std::size_t kind = 0; kind < before.size(); ++kind) {
+        if (after[kind] != before[kind])
+            text += fmt::format("{}{} {}", text.empty() ? "" : " ", catalogue::attachments[kind].value, after[kind]);
+    }
     return text;
 }
 
@@ -158,7 +174,7 @@ std::string buyAdvised(Playthrough& game, MenuHand& menu) {
     std::string bought;
     for (int purchases = 0; menu.showing("UPGRADE NOW"); ++purchases) {
         if (purchases == mostPurchases) game.fail(fmt::format("{} upgrades advised for one mission", purchases));
-        const std::string before = levels(save);
+        const std::array<int, catalogue::kindCount> before = levels(save);
         const int coins = menu.coins();
         menu.tap("UPGRADE NOW");
         game.wait(1.5);
@@ -173,10 +189,11 @@ std::string buyAdvised(Playthrough& game, MenuHand& menu) {
             menu.tap("CONFIRM");
             game.wait(1);
             if (levels(save) == before)
-                game.fail(fmt::format("nothing was bought with {} coins, at {}", coins, before));
-            bought += fmt::format("{}{} for {}", bought.empty() ? "" : ", ", levels(save), coins - menu.coins());
+                game.fail(fmt::format("the armoury took {} coins and sold nothing", coins - menu.coins()));
+            bought += fmt::format("{}{} for {}", bought.empty() ? "" : ", ", risen(before, levels(save)),
+                                  coins - menu.coins());
         } else {
-            bought += fmt::format("{}not the next part with {} coins", bought.empty() ? "" : ", ", coins);
+            bought += fmt::format("{}not the advised part, with {} coins", bought.empty() ? "" : ", ", coins);
             menu.tap("OK");
         }
         menu.tap("Back");
@@ -385,23 +402,22 @@ bool playHere(const Stage& stage, const Playthrough::Options& options, std::ostr
     return true;
 }
 
-/// Plays `stage` in a child process, which is one launch of the game; its line goes to `out`. Whether it was won.
-bool playApart(const Stage& stage, const Playthrough::Options& options, std::ostream& out) {
+/// Runs `body` in a child process, which is one launch of the game, and copies what it says to `out`; `what` names
+/// it if it says nothing. Whether it went well.
+bool apart(const std::string& what, const std::function<bool(std::ostream&)>& body, std::ostream& out) {
     int pipeEnds[2];
-    if (pipe(pipeEnds) != 0) throw Failure(fmt::format("{}: no pipe for the stage's process", stage.name()));
+    if (pipe(pipeEnds) != 0) throw Failure(fmt::format("{}: no pipe for its process", what));
     out.flush();
     std::fflush(nullptr);
     const pid_t child = fork();
-    if (child < 0) throw Failure(fmt::format("{}: no process for the stage", stage.name()));
+    if (child < 0) throw Failure(fmt::format("{}: no process for it", what));
     if (child == 0) {
         close(pipeEnds[0]);
-        std::ostringstream line;
-        Playthrough::Options own = options;
-        if (options.shots) own.shots = *options.shots / stage.name();
-        const bool won = playHere(stage, own, line);
-        const std::string text = line.str();
+        std::ostringstream said;
+        const bool well = body(said);
+        const std::string text = said.str();
         const bool written = write(pipeEnds[1], text.data(), text.size()) == static_cast<ssize_t>(text.size());
-        std::_Exit(won && written ? 0 : 1);
+        std::_Exit(well && written ? 0 : 1);
     }
     close(pipeEnds[1]);
     std::string said;
@@ -412,12 +428,41 @@ bool playApart(const Stage& stage, const Playthrough::Options& options, std::ost
     int status = 0;
     waitpid(child, &status, 0);
     if (said.empty()) {
-        said = fmt::format("{}: FAILED, its process ended with {} {}\n", stage.name(),
-                           WIFEXITED(status) ? "status" : "signal",
+        said = fmt::format("{}: FAILED, its process ended with {} {}\n", what, WIFEXITED(status) ? "status" : "signal",
                            WIFEXITED(status) ? WEXITSTATUS(status) : WTERMSIG(status));
     }
     out << said << std::flush;
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+/// Whether the campaign's own player, as `win` plays it, wins the stage's mission on a save prepared for it. Where
+/// it does not either, the career stopped at a mission that its bot cannot win yet, and not on the road to it.
+bool ownPlayerWins(const Stage& stage, const Playthrough::Options& options, std::ostream& out) {
+    const std::string what = fmt::format("win {} {}", campaignName(stage.campaign), stage.number);
+    return apart(
+        what,
+        [&](std::ostream& line) {
+            std::ostringstream quiet;
+            if (stage.campaign == Campaign::Soldier) {
+                const std::filesystem::path folder = *options.data / keptFolder / "check";
+                std::filesystem::remove_all(folder);
+                std::filesystem::create_directories(folder);
+                const bool won = playSoldierLevels(SoldierGoal::Win, {stage.number}, options.seed, folder, quiet) == 0;
+                line << fmt::format("career: {} {}\n", what, won ? "wins it" : "fails too");
+                return won;
+            }
+            const CampaignForm form = stage.campaign == Campaign::Main ? mainCampaignForm() : secondCampaignForm();
+            try {
+                Playthrough game{{.seed = options.seed}, quiet};
+                game.play([&] { form.play(game, stage.number, Goal::Win); });
+            } catch (const Failure& error) {
+                line << fmt::format("career: {} fails too, at {}\n", what, error.what());
+                return false;
+            }
+            line << fmt::format("career: {} wins it\n", what);
+            return true;
+        },
+        out);
 }
 
 /// The save and settings files of the data folder, without the kept stages.
@@ -436,6 +481,20 @@ void keep(const std::filesystem::path& data, const Stage& stage) {
     std::filesystem::create_directories(kept);
     for (const std::filesystem::path& file : saveFiles(data)) std::filesystem::copy_file(file, kept / file.filename());
 }
+
+}  // namespace
+
+bool playStage(const Stage& stage, const Playthrough::Options& options, std::ostream& out) {
+    if (!options.data) throw ScriptError("a stage of the career keeps its save, so it needs a data folder");
+    Playthrough::Options own = options;
+    if (options.shots) own.shots = *options.shots / stage.name();
+    const bool won = apart(
+        stage.name(), [&](std::ostream& line) { return playHere(stage, own, line); }, out);
+    if (won) keep(*options.data, stage);
+    return won;
+}
+
+namespace {
 
 /// Puts back the save that the career kept at the end of `stage`.
 void restore(const std::filesystem::path& data, const Stage& stage) {
@@ -477,6 +536,7 @@ std::optional<Stage> stageNamed(std::string_view name) {
 
 int playCareer(const Playthrough::Options& options, const std::optional<Stage>& from, std::ostream& out) {
     if (!options.data) throw ScriptError("the career keeps its save, so it needs a data folder");
+    std::filesystem::create_directories(*options.data);
     const std::vector<Stage> stages = careerStages();
     auto next = stages.begin();
     if (from) {
@@ -500,12 +560,11 @@ int playCareer(const Playthrough::Options& options, const std::optional<Stage>& 
     };
     const auto first = next;
     for (; next != stages.end(); ++next) {
-        if (!playApart(*next, options, out)) {
+        if (!playStage(*next, options, out)) {
             out << fmt::format("career: stopped at {}, after {} stage{} won from {} in {:.1f} minutes\n", next->name(),
                                next - first, next - first == 1 ? "" : "s", first->name(), minutes());
-            return 1;
+            return ownPlayerWins(*next, options, out) ? 1 : careerBlocked;
         }
-        keep(*options.data, *next);
     }
     out << fmt::format("career: all {} stages won from {} in {:.1f} minutes\n", stages.end() - first, first->name(),
                        minutes());
