@@ -15,10 +15,12 @@
 
 #include "campaigns/second/result_screen.h"
 #include "menu/catalogue.h"
+#include "menu/level_selection.h"
 #include "platform/base/faults.h"
 #include "platform/scene/time.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/layout.h"
 #include "platform/ui/ui.h"
 #include "playtest/hand.h"
 #include "playtest/main_campaign.h"
@@ -41,6 +43,7 @@ constexpr Seconds controlLimit = 10s;  ///< for a control to come up after the t
 constexpr Seconds sceneLimit = 30s;    ///< for a scene behind a loading bar
 constexpr double popUpDelay = 1.5;     ///< seconds from the menu's opening by which its greetings are up
 constexpr int mostPopUps = 12;         ///< gifts, rewards and ads in a row at one screen; more is a loop
+constexpr int mostDrags = 8;           ///< on a list, to bring a button into sight
 constexpr int mostPurchases = 6;       ///< upgrades advised before one mission: more is a grid that never settles
 
 /// Where the career keeps the save of the end of each stage, in the data folder.
@@ -87,16 +90,29 @@ public:
         waitFor(label);
         const std::optional<Ui::Found> found = game_.world().service<Ui>().findControl(label);
         hand_.tap(found->rect.centre());
-        game_.waitFor(
-            fmt::format("the tap on \"{}\"", label),
-            [&] {
-                hand_.beforeFrame();
-                return hand_.idle();
-            },
-            controlLimit);
+        liftFinger(fmt::format("the tap on \"{}\"", label));
         // The lift was fed for the next frame: one to answer it, one to lay out what it opened.
         game_.wait(2 * Time::realDelta);
         checkCoins();
+    }
+
+    /// Drags on the scroll view `view` until the control `label` inside it is on the screen, as a player looks for a
+    /// button further along a list: each drag brings it towards the view's middle, and the glide is let settle.
+    void scrollTo(std::string_view label, const ScrollView& view) {
+        World& world = game_.world();
+        for (int drags = 0; !showing(label); ++drags) {
+            const Ref<Object> target = world.find(label);
+            if (!target || drags == mostDrags)
+                game_.fail(fmt::format("\"{}\" did not come into sight on its list", label));
+            const Rect area = view.object().get<RectTransform>().screenRect();
+            const float wanted = area.centre().y - target->get<RectTransform>().screenRect().centre().y;
+            const float step = std::clamp(wanted, -area.size.y * 0.4f, area.size.y * 0.4f);
+            hand_.drag(area.centre() - Vec2{0, step * 0.5f}, area.centre() + Vec2{0, step * 0.5f});
+            liftFinger(fmt::format("the drag towards \"{}\"", label));
+            game_.waitFor(
+                "the list to come to rest", [&] { return glm::length(view.velocity()) < 1; }, controlLimit);
+            game_.wait(2 * Time::realDelta);
+        }
     }
 
     bool tapIfShowing(std::string_view label) {
@@ -130,7 +146,39 @@ public:
         game_.fail(fmt::format("{} pop-ups in a row over the menu", mostPopUps));
     }
 
+    /// Leaves a mission's result panel by `label`, once what may stand over it is answered: the rating prompt, which
+    /// a player gives four stars and puts off, and an advertisement.
+    void leavePanel(std::string_view label) {
+        game_.waitFor(
+            fmt::format("\"{}\" or what stands over it", label),
+            [&] { return showing(label) || showing(ratingStar) || game_.shown("Advertisement page"); }, controlLimit);
+        for (int popUps = 0; !showing(label); ++popUps) {
+            if (popUps == mostPopUps) game_.fail(fmt::format("{} pop-ups in a row over the result panel", popUps));
+            if (game_.shown("Advertisement page")) {
+                tap("Close");
+            } else if (showing(ratingStar)) {
+                tap(ratingStar);
+                tap("LATER");
+            }
+            game_.wait(0.5);
+        }
+        tap(label);
+    }
+
 private:
+    /// Feeds the hand's steps frame by frame until the finger is up.
+    void liftFinger(std::string_view what) {
+        game_.waitFor(
+            what,
+            [&] {
+                hand_.beforeFrame();
+                return hand_.idle();
+            },
+            controlLimit);
+    }
+
+    static constexpr std::string_view ratingStar = "Star 3";  ///< from 0: the fourth of five
+
     /// In the order they are answered: a reward before the dialog that offers it closes.
     static constexpr std::array<std::string_view, 4> popUpButtons = {"COLLECT", "CLAIM", "GREAT", "CLOSE"};
 
@@ -219,7 +267,8 @@ Played playMainStage(Playthrough& game, MenuHand& menu, int number) {
     played.coinsBefore = menu.coins();
     played.bought = buyAdvised(game, menu);
     const std::string mission = fmt::format("Mission {}", number);
-    if (!menu.showing(mission)) {
+    // Buying leaves the player on the grid, with its start button; otherwise the way in is through the armoury.
+    if (!menu.showing("START")) {
         menu.tap("PLAY");
         game.wait(3);
         menu.clearPopUps();
@@ -228,13 +277,18 @@ Played playMainStage(Playthrough& game, MenuHand& menu, int number) {
         menu.clearPopUps();
         played.bought = joined(played.bought, buyAdvised(game, menu));
     }
+    // The grid opens on a band of missions, which need not be the one that holds the next mission.
+    if (MyLevelSelection::Instance && MyLevelSelection::Instance->ScrollBarOfLevel) {
+        if (const Ref<ScrollView> view = MyLevelSelection::Instance->ScrollBarOfLevel->findInParents<ScrollView>())
+            menu.scrollTo(mission, *view);
+    }
     menu.tap(mission);
     game.wait(1);
     menu.tap("START");
     menu.waitForScene(scenes::city);
     played.how = playMainMission(game, number, Goal::Win);
     // Back on the grid the advice for the next mission comes up, and is taken there and then.
-    menu.tap("NEXT");
+    menu.leavePanel("NEXT");
     menu.waitForScene(scenes::mainMenu);
     menu.clearPopUps();
     played.bought = joined(played.bought, buyAdvised(game, menu));
@@ -322,7 +376,7 @@ Played playSecondStage(Playthrough& game, MenuHand& menu, int number) {
     menu.waitForScene(scenes::secondCampaign);
     played.how = winSecondMission(game, number);
     // NEXT leads home, to the main menu, and asks the front end to open on its missions when next entered.
-    menu.tap("NEXT");
+    menu.leavePanel("NEXT");
     menu.waitForScene(scenes::mainMenu);
     menu.clearPopUps();
     played.coinsAfter = menu.coins();
