@@ -61,7 +61,7 @@ std::string_view campaignName(Campaign campaign) {
 /// How a stage went, for its line.
 struct Played {
     std::string how;
-    std::string bought;  ///< what the grid advised and the armoury sold, if anything
+    std::string bought;  ///< what the armoury sold on the grid's advice, and what the coins did not stretch to
     int coinsBefore = 0, coinsAfter = 0;
     std::int64_t frame = 0;
 };
@@ -213,6 +213,10 @@ std::string risen(const std::array<int, catalogue::kindCount>& before,
     return text;
 }
 
+std::string joined(const std::string& first, const std::string& second) {
+    return first.empty() || second.empty() ? first + second : first + ", " + second;
+}
+
 /// Buys each upgrade that the game advises, through the advice's "UPGRADE NOW" and the attachment shop, and comes
 /// back to the mission grid; says what was bought, and what the coins did not stretch to. The advice comes up once a
 /// launch, over the main menu or the grid, and its shortcut opens the shop on whatever is due, so it is followed until
@@ -238,10 +242,9 @@ std::string buyAdvised(Playthrough& game, MenuHand& menu) {
             game.wait(1);
             if (levels(save) == before)
                 game.fail(fmt::format("the armoury took {} coins and sold nothing", coins - menu.coins()));
-            bought += fmt::format("{}{} for {}", bought.empty() ? "" : ", ", risen(before, levels(save)),
-                                  coins - menu.coins());
+            bought = joined(bought, fmt::format("bought {} for {}", risen(before, levels(save)), coins - menu.coins()));
         } else {
-            bought += fmt::format("{}not the advised part, with {} coins", bought.empty() ? "" : ", ", coins);
+            bought = joined(bought, fmt::format("short of coins for the advised part at {}", coins));
             menu.tap("OK");
         }
         menu.tap("Back");
@@ -257,12 +260,18 @@ std::string buyAdvised(Playthrough& game, MenuHand& menu) {
     return bought;
 }
 
-std::string joined(const std::string& first, const std::string& second) {
-    return first.empty() || second.empty() ? first + second : first + ", " + second;
+/// What the grid's needs icons for the picked mission mark unmet, as "Damage", or nothing.
+std::string unmetNeeds(World& world) {
+    std::string unmet;
+    for (std::string_view quality : {"Zoom", "Magazine", "Range", "Damage"}) {
+        const Ref<Object> icon = world.find(fmt::format("{} Need", quality));
+        const Ref<Object> mark = icon && icon->activeInScene() ? icon->childNamed("Unmet") : Ref<Object>();
+        if (mark && mark->activeInScene()) unmet += fmt::format("{}{}", unmet.empty() ? "" : " ", quality);
+    }
+    return unmet;
 }
 
-Played playMainStage(Playthrough& game, MenuHand& menu, int number) {
-    Played played;
+void playMainStage(Playthrough& game, MenuHand& menu, int number, Played& played) {
     launch(game, menu);
     played.coinsBefore = menu.coins();
     played.bought = buyAdvised(game, menu);
@@ -284,6 +293,10 @@ Played playMainStage(Playthrough& game, MenuHand& menu, int number) {
     }
     menu.tap(mission);
     game.wait(1);
+    // A need left unmet is the coins' doing, since every advised part that they paid for was bought: the mission is
+    // played all the same, and the line says so.
+    if (const std::string unmet = unmetNeeds(game.world()); !unmet.empty())
+        played.bought = joined(played.bought, fmt::format("started with {} unmet", unmet));
     menu.tap("START");
     menu.waitForScene(scenes::city);
     played.how = playMainMission(game, number, Goal::Win);
@@ -293,7 +306,6 @@ Played playMainStage(Playthrough& game, MenuHand& menu, int number) {
     menu.clearPopUps();
     played.bought = joined(played.bought, buyAdvised(game, menu));
     played.coinsAfter = menu.coins();
-    return played;
 }
 
 /// Whom to shoot, in turn, to win each of the second campaign's missions; none: the buyer, once the exchange is
@@ -361,8 +373,7 @@ std::string winSecondMission(Playthrough& game, int number) {
     return fmt::format("won in {:.1f} s with {} shot{}", world.time().realNow() - since, shots, shots == 1 ? "" : "s");
 }
 
-Played playSecondStage(Playthrough& game, MenuHand& menu, int number) {
-    Played played;
+void playSecondStage(Playthrough& game, MenuHand& menu, int number, Played& played) {
     launch(game, menu);
     played.coinsBefore = menu.coins();
     // The main campaign's advice may greet the launch; it is for another campaign's rifle.
@@ -380,11 +391,10 @@ Played playSecondStage(Playthrough& game, MenuHand& menu, int number) {
     menu.waitForScene(scenes::mainMenu);
     menu.clearPopUps();
     played.coinsAfter = menu.coins();
-    return played;
 }
 
 /// A soldier level through its menu: the main menu's entry, the band, the level, and its panel's way back.
-Played playSoldierStage(const Playthrough::Options& options, int number) {
+void playSoldierStage(const Playthrough::Options& options, int number, Played& played) {
     SoldierRun run(options.seed, options.data);
     World& world = run.world();
     const auto failed = [&](std::string_view what) {
@@ -397,7 +407,6 @@ Played playSoldierStage(const Playthrough::Options& options, int number) {
         if (!run.waitForScene(name, sceneLimit.count()))
             throw failed(fmt::format("the scene \"{}\" did not open", name));
     };
-    Played played;
     run.open("");
     if (!run.waitForScene(scenes::mainMenu, launchLimit.count())) throw failed("the main menu did not open");
     // The daily reward, a day on, greets the player at the menu, and so may the main campaign's advice.
@@ -427,7 +436,6 @@ Played playSoldierStage(const Playthrough::Options& options, int number) {
     played.frame = world.time().frame();
     world.quit();
     if (run.faulted()) throw failed(fmt::format("a handler error on the way out: {}", faults::latest()));
-    return played;
 }
 
 /// One launch of the game for `stage`, in this process; prints its line. Whether it was won.
@@ -435,24 +443,28 @@ bool playHere(const Stage& stage, const Playthrough::Options& options, std::ostr
     Played played;
     try {
         if (stage.campaign == Campaign::Soldier) {
-            played = playSoldierStage(options, stage.number);
+            playSoldierStage(options, stage.number, played);
         } else {
             // The game's own words go nowhere: the career's lines are what it says.
             std::ostringstream quiet;
             Playthrough game{options, quiet};
             MenuHand menu(game, options.seed);
             game.play([&] {
-                played = stage.campaign == Campaign::Main ? playMainStage(game, menu, stage.number)
-                                                          : playSecondStage(game, menu, stage.number);
+                if (stage.campaign == Campaign::Main) {
+                    playMainStage(game, menu, stage.number, played);
+                } else {
+                    playSecondStage(game, menu, stage.number, played);
+                }
                 played.frame = game.world().time().frame();
             });
         }
     } catch (const Failure& error) {
-        out << fmt::format("{}: FAILED at {}\n", stage.name(), error.what());
+        out << fmt::format("{}: FAILED at {} (coins {}{})\n", stage.name(), error.what(), played.coinsBefore,
+                           played.bought.empty() ? "" : "; " + played.bought);
         return false;
     }
     out << fmt::format("{}: coins {} -> {}, {}{}, frame {}\n", stage.name(), played.coinsBefore, played.coinsAfter,
-                       played.how, played.bought.empty() ? "" : "; bought " + played.bought, played.frame);
+                       played.how, played.bought.empty() ? "" : "; " + played.bought, played.frame);
     return true;
 }
 
