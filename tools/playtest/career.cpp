@@ -2,11 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <functional>
-#include <iostream>
 #include <sstream>
 
 #include <fmt/format.h>
@@ -14,6 +12,7 @@
 #include <unistd.h>
 
 #include "campaigns/second/result_screen.h"
+#include "campaigns/soldier/game_play.h"
 #include "menu/catalogue.h"
 #include "menu/level_selection.h"
 #include "platform/base/faults.h"
@@ -33,10 +32,6 @@ namespace vx::playtest {
 namespace {
 
 using Campaign = Stage::Campaign;
-
-constexpr int mainMissions = 37;
-constexpr int secondMissions = 22;
-constexpr int soldierLevels = 50;
 
 constexpr Seconds launchLimit = 60s;   ///< from the launch to the main menu: the splash's bar and the first ads
 constexpr Seconds controlLimit = 10s;  ///< for a control to come up after the tap that asks for it
@@ -309,10 +304,10 @@ void playMainStage(Playthrough& game, MenuHand& menu, int number, Played& played
 }
 
 /// Whom to shoot, in turn, to win each of the second campaign's missions; none: the buyer, once the exchange is
-/// under way.
-// TODO(career): the second campaign's player keeps the same rows; once it offers them, this table goes.
-const std::array<std::vector<std::string_view>, secondMissions>& secondTargets() {
-    static const std::array<std::vector<std::string_view>, secondMissions> table = {{
+/// under way. The second campaign's own player keeps the same rows, and offers no way to play a mission that the
+/// menus opened: until it does, the two tables must agree.
+const std::vector<std::vector<std::string_view>>& secondTargets() {
+    static const std::vector<std::vector<std::string_view>> table = {
         {"Red"},
         {"Green"},
         {"Cap"},
@@ -335,7 +330,7 @@ const std::array<std::vector<std::string_view>, secondMissions>& secondTargets()
         {"Red", "Blue", "Green"},
         {"Pickpocket"},
         {"Red"},
-    }};
+    };
     return table;
 }
 
@@ -361,6 +356,7 @@ std::string winSecondMission(Playthrough& game, int number) {
             game.wait(1);
         }
     };
+    if (number > std::ssize(secondTargets())) game.fail(fmt::format("no one is known to shoot in mission {}", number));
     game.begin();
     const std::vector<std::string_view>& targets = secondTargets()[static_cast<std::size_t>(number - 1)];
     if (targets.empty()) {
@@ -424,7 +420,7 @@ void playSoldierStage(const Playthrough::Options& options, int number, Played& p
     if (!outcome.won) throw failed(outcome.lost ? (outcome.died ? "lost by death" : "lost by time") : "timed out");
     played.how = fmt::format("won in {:.0f} s", outcome.seconds);
     // After the last level there is no next one: home to the main menu, where the career ends.
-    if (number < soldierLevels) {
+    if (number < GamePlay::levelCount) {
         tap("Next");
         scene(scenes::soldierMenu);
     } else {
@@ -586,9 +582,9 @@ std::string Stage::name() const { return fmt::format("{}-{}", campaignName(campa
 
 std::vector<Stage> careerStages() {
     std::vector<Stage> stages;
-    for (const auto& [campaign, count] :
-         {std::pair{Campaign::Main, mainMissions}, std::pair{Campaign::Second, secondMissions},
-          std::pair{Campaign::Soldier, soldierLevels}}) {
+    for (const auto& [campaign, count] : {std::pair{Campaign::Main, mainCampaignForm().missions},
+                                          std::pair{Campaign::Second, secondCampaignForm().missions},
+                                          std::pair{Campaign::Soldier, GamePlay::levelCount}}) {
         for (int number = 1; number <= count; ++number) stages.push_back({campaign, number});
     }
     return stages;
