@@ -405,7 +405,10 @@ void playSoldierStage(const Playthrough::Options& options, int number, Played& p
     };
     run.open("");
     if (!run.waitForScene(scenes::mainMenu, launchLimit.count())) throw failed("the main menu did not open");
-    // The daily reward, a day on, greets the player at the menu, and so may the main campaign's advice.
+    // The daily reward, a day on, greets the player at the menu, and so may an advertisement and the main campaign's
+    // advice.
+    run.waitFor([] { return false; }, popUpDelay);
+    if (run.shown("Advertisement page") && world.find("Advertisement page")->activeInScene()) tap("Close");
     for (std::string_view popUp : {"CLAIM", "GREAT", "CLOSE", "LATER"}) {
         if (world.service<Ui>().findControl(popUp)) tap(popUp);
     }
