@@ -33,13 +33,17 @@ namespace {
 
 using Campaign = Stage::Campaign;
 
-constexpr Seconds launchLimit = 60s;   ///< from the launch to the main menu: the splash's bar and the first ads
-constexpr Seconds controlLimit = 10s;  ///< for a control to come up after the tap that asks for it
-constexpr Seconds sceneLimit = 30s;    ///< for a scene behind a loading bar
-constexpr double popUpDelay = 1.5;     ///< seconds from the menu's opening by which its greetings are up
-constexpr int mostPopUps = 12;         ///< gifts, rewards and ads in a row at one screen; more is a loop
-constexpr int mostDrags = 8;           ///< on a list, to bring a button into sight
-constexpr int mostPurchases = 6;       ///< upgrades advised before one mission: more is a grid that never settles
+constexpr Seconds launchLimit = 60s;      ///< from the launch to the main menu: the splash's bar and the first ads
+constexpr Seconds controlLimit = 10s;     ///< for a control to come up after the tap that asks for it
+constexpr Seconds sceneLimit = 30s;       ///< for a scene behind a loading bar
+constexpr double popUpDelay = 1.5;        ///< seconds from the menu's opening by which its greetings are up
+constexpr int mostPopUps = 12;            ///< gifts, rewards and ads in a row at one screen; more is a loop
+constexpr Seconds rifleLimit = 30s;       ///< from a shot, the bolt and a reload
+constexpr int mostSecondShots = 10;       ///< at one of the second campaign's targets: more is not winning it
+constexpr double exchangeUnderWay = 24;   ///< real seconds into the exchange mission before its buyer may fall
+constexpr Seconds secondPatience = 120s;  ///< the second campaign's longest escape or countdown, with room to spare
+constexpr int mostDrags = 8;              ///< on a list, to bring a button into sight
+constexpr int mostPurchases = 6;          ///< upgrades advised before one mission: more is a grid that never settles
 
 /// Where the career keeps the save of the end of each stage, in the data folder.
 constexpr std::string_view keptFolder = "stages";
@@ -346,9 +350,9 @@ std::string winSecondMission(Playthrough& game, int number) {
     const double since = world.time().realNow();
     int shots = 0;
     const auto shoot = [&](std::string_view name) {
-        for (int tries = 0; tries < 10 && !settled() && game.shown(name); ++tries) {
+        for (int tries = 0; tries < mostSecondShots && !settled() && game.shown(name); ++tries) {
             game.waitFor(
-                "the rifle to be ready", [&] { return game.rifleReady() || settled(); }, 30s);
+                "the rifle to be ready", [&] { return game.rifleReady() || settled(); }, rifleLimit);
             if (settled()) return;
             game.aim(std::string(name));
             game.fire();
@@ -360,11 +364,11 @@ std::string winSecondMission(Playthrough& game, int number) {
     game.begin();
     const std::vector<std::string_view>& targets = secondTargets()[static_cast<std::size_t>(number - 1)];
     if (targets.empty()) {
-        game.wait(24);
+        game.wait(exchangeUnderWay);
         shoot("Buyer");
     }
     for (std::string_view target : targets) shoot(target);
-    game.waitFor("the complete canvas", settled, 120s);
+    game.waitFor("the complete canvas", settled, secondPatience);
     if (!won()) game.fail("the failed canvas opened");
     return fmt::format("won in {:.1f} s with {} shot{}", world.time().realNow() - since, shots, shots == 1 ? "" : "s");
 }
@@ -408,7 +412,7 @@ void playSoldierStage(const Playthrough::Options& options, int number, Played& p
     // The daily reward, a day on, greets the player at the menu, and so may an advertisement and the main campaign's
     // advice.
     run.waitFor([] { return false; }, popUpDelay);
-    if (run.shown("Advertisement page") && world.find("Advertisement page")->activeInScene()) tap("Close");
+    if (run.shown("Advertisement page")) tap("Close");
     for (std::string_view popUp : {"CLAIM", "GREAT", "CLOSE", "LATER"}) {
         if (world.service<Ui>().findControl(popUp)) tap(popUp);
     }
@@ -432,6 +436,7 @@ void playSoldierStage(const Playthrough::Options& options, int number, Played& p
     }
     if (run.faulted()) throw failed(fmt::format("a handler error: {}", faults::latest()));
     played.coinsAfter = world.service<Preferences>().getInt(keys::coins);
+    if (played.coinsAfter < 0) throw failed(fmt::format("the coins fell to {}", played.coinsAfter));
     played.frame = world.time().frame();
     world.quit();
     if (run.faulted()) throw failed(fmt::format("a handler error on the way out: {}", faults::latest()));
