@@ -46,9 +46,10 @@ TEST_F(Career, StagesRunThroughTheThreeCampaignsInOrderAndAreNamedAsFromTakesThe
 }
 
 // The first launch of a new player: the welcome gift, the first mission won through the grid, and, back on the grid,
-// the guided first scope bought with what was earned. The save is kept for the next stage; a soldier level that this
-// save has not opened cannot be reached through the menus, so it is not won and nothing is kept for it.
-TEST_F(Career, TheFirstStageBuysTheAdvisedScopeWithEarnedCoinsAndKeepsItsSave) {
+// the guided first scope bought with what was earned. The save is kept for the next stage, and the same seed plays
+// the same launch again. A soldier level that this save has not opened cannot be reached through the menus, so it is
+// not won and nothing is kept for it.
+TEST_F(Career, TheFirstStageBuysTheAdvisedScopeWithEarnedCoinsKeepsItsSaveAndRepeats) {
     std::ostringstream out;
     ASSERT_TRUE(playStage({Campaign::Main, 1}, options(), out)) << out.str();
     std::smatch line;
@@ -59,6 +60,14 @@ TEST_F(Career, TheFirstStageBuysTheAdvisedScopeWithEarnedCoinsAndKeepsItsSave) {
     // The gift and the mission's reward, less the scope: no rewarded video or other coins were taken.
     EXPECT_GE(std::stoi(line[1]), 10000 + 2000 - 4000) << said;
     EXPECT_TRUE(std::filesystem::exists(data() / "stages" / "main-1" / "save.db"));
+
+    // The same seed on another fresh save plays the same launch, to the frame: the menus' greetings, the gift and the
+    // purchase draw on nothing but the seed.
+    const std::filesystem::path again = data().parent_path() / "again";
+    std::filesystem::create_directories(again);
+    std::ostringstream repeated;
+    ASSERT_TRUE(playStage({Campaign::Main, 1}, {.seed = 1, .data = again}, repeated)) << repeated.str();
+    EXPECT_EQ(repeated.str(), said);
 
     std::ostringstream locked;
     EXPECT_FALSE(playStage({Campaign::Soldier, 2}, options(), locked)) << locked.str();
