@@ -73,10 +73,9 @@ public:
 
     /// A control of this text or name is on the screen and would answer a press.
     bool showing(std::string_view label) const {
-        const std::optional<Ui::Found> found = game_.world().service<Ui>().findControl(label);
-        if (!found || found->rect.size.x <= 0) return false;
-        const auto* control = dynamic_cast<const Control*>(found->control.get());
-        return !control || control->usable();
+        const std::optional<Ui::Found> found = onScreen(label);
+        const auto* control = found ? dynamic_cast<const Control*>(found->control.get()) : nullptr;
+        return found && (!control || control->usable());
     }
 
     void waitFor(std::string_view label, Seconds limit = controlLimit) {
@@ -99,7 +98,7 @@ public:
     /// button further along a list: each drag brings it towards the view's middle, and the glide is let settle.
     void scrollTo(std::string_view label, const ScrollView& view) {
         World& world = game_.world();
-        for (int drags = 0; !showing(label); ++drags) {
+        for (int drags = 0; !onScreen(label); ++drags) {
             const Ref<Object> target = world.find(label);
             if (!target || drags == mostDrags)
                 game_.fail(fmt::format("\"{}\" did not come into sight on its list", label));
@@ -165,6 +164,12 @@ public:
     }
 
 private:
+    /// A control of this text or name is on the screen, whether or not it would answer.
+    std::optional<Ui::Found> onScreen(std::string_view label) const {
+        std::optional<Ui::Found> found = game_.world().service<Ui>().findControl(label);
+        return found && found->rect.size.x > 0 ? found : std::nullopt;
+    }
+
     /// Feeds the hand's steps frame by frame until the finger is up.
     void liftFinger(std::string_view what) {
         game_.waitFor(
@@ -286,10 +291,13 @@ void playMainStage(Playthrough& game, MenuHand& menu, int number, Played& played
         played.bought = joined(played.bought, buyAdvised(game, menu));
     }
     // The grid opens on a band of missions, which need not be the one that holds the next mission.
-    if (MyLevelSelection::Instance && MyLevelSelection::Instance->ScrollBarOfLevel) {
-        if (const Ref<ScrollView> view = MyLevelSelection::Instance->ScrollBarOfLevel->findInParents<ScrollView>())
-            menu.scrollTo(mission, *view);
-    }
+    const Ref<MyLevelSelection> grid = MyLevelSelection::Instance;
+    if (!grid || number > std::ssize(grid->Levels) || !grid->Levels[static_cast<std::size_t>(number - 1)])
+        game.fail("the mission grid is not there");
+    if (!grid->Levels[static_cast<std::size_t>(number - 1)]->interactable)
+        game.fail(fmt::format("mission {} is locked on the grid", number));
+    if (const Ref<ScrollView> view = grid->Levels.front()->object().findInParents<ScrollView>())
+        menu.scrollTo(mission, *view);
     menu.tap(mission);
     game.wait(1);
     // A need left unmet is the coins' doing, since every advised part that they paid for was bought: the mission is
@@ -383,6 +391,7 @@ void playSecondStage(Playthrough& game, MenuHand& menu, int number, Played& play
     menu.clearPopUps();
     menu.tap("MISSIONS");
     game.wait(1);
+    if (game.shown(fmt::format("Lock {}", number))) game.fail(fmt::format("mission {} is locked on the grid", number));
     menu.tap(fmt::format("Mission {}", number));
     menu.waitForScene(scenes::secondCampaign);
     played.how = winSecondMission(game, number);
