@@ -3,6 +3,7 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "playtest/playthrough.h"
@@ -38,7 +39,9 @@ std::optional<Stage> stageNamed(std::string_view name);
 bool playStage(const Stage& stage, const Playthrough::Options& options, std::ostream& out);
 
 /// Plays the whole game from the save in `options.data`, which must be given: from a fresh one and the splash, or
-/// from the save kept at the end of the stage before `from`. Each stage is one launch of the game, through the splash
+/// from the save kept at the end of the stage before `from`. Where the career never got that far, the last save it
+/// kept before `from` stands in, and the grids let it go as far as that save opens: enough to check a later campaign
+/// while a mission of the main one cannot be won yet. Each stage is one launch of the game, through the splash
 /// and the real menus, acting only through touches: in the main campaign it buys what the mission grid advises with
 /// the coins earned so far, then wins the mission; in the second it opens the missions from the main menu's panel
 /// menu; the soldier levels it plays from their own menu. Prints a line a stage and a closing line; stops at the
