@@ -76,7 +76,7 @@ void buildShowroom(World& world) {
     hall.childNamed("Floor")->add<BoxCollider>(Vec3{120, 1, 120}).centre = {0, -0.5f, 0};
 
     MeshBuilder walls;
-    constexpr float wallHeight = 12;
+    constexpr float wallHeight = 9;
     // The back wall behind the pieces and the two side walls, each with a skirting, a cornice, raised panels and a
     // strip of light at shoulder height. The walls stand clear of the crowd, the base and the gun.
     struct Wall {
@@ -94,7 +94,7 @@ void buildShowroom(World& world) {
         for (int p = 0; p < panels; ++p) {
             const float x = (static_cast<float>(p) + 0.5f) * wall.length / static_cast<float>(panels) - wall.length / 2;
             walls.bevelledBox({x, 1.7f, -0.04f}, {4.6f, 2.2f, 0.1f}, 0.03f, panelColour);
-            walls.bevelledBox({x, 7.4f, -0.04f}, {4.6f, 6.4f, 0.1f}, 0.03f, panelColour);
+            walls.bevelledBox({x, 6.05f, -0.04f}, {4.6f, 4.5f, 0.1f}, 0.03f, panelColour);
             // A wall lamp between each pair of panels, throwing its light up the wall.
             const float gap = x + wall.length / static_cast<float>(panels) / 2;
             if (p + 1 < panels) {
@@ -105,6 +105,26 @@ void buildShowroom(World& world) {
         }
     }
     staticMesh(hall, "Walls", {}, walls.build());
+
+    // A dark coffered ceiling over the whole hall, hung with rows of light fittings. It casts no shadow, so that the
+    // sun still stands in for the light that the fittings throw down.
+    MeshBuilder ceiling;
+    ceiling.box({0, wallHeight + 0.3f, -9}, {97, 0.6f, 103}, rgb(0x24222a));
+    for (int i = -8; i <= 7; ++i) {
+        const float z = static_cast<float>(i) * 6 + 3;
+        ceiling.box({0, wallHeight - 0.25f, z}, {96, 0.5f, 0.5f}, palette::walnut.shaded(0.6f));
+    }
+    for (int i = -7; i <= 7; ++i) {
+        const float x = static_cast<float>(i) * 6;
+        ceiling.box({x, wallHeight - 0.25f, -9}, {0.5f, 0.5f, 102}, palette::walnut.shaded(0.6f));
+        for (int j = -8; j <= 6; ++j) {
+            const float z = static_cast<float>(j) * 6 + 6;
+            ceiling.box({x + 3, wallHeight - 0.08f, z}, {2.6f, 0.1f, 0.5f}, palette::ink);
+            ceiling.box({x + 3, wallHeight - 0.15f, z}, {2.4f, 0.06f, 0.36f}, {palette::lampLight, Surface::Glow});
+        }
+    }
+    Object& roof = staticMesh(hall, "Ceiling", {}, ceiling.build());
+    roof.get<MeshRenderer>().castsShadows = false;
 
     // A dais under the turntable's pieces: a wine rug with a brass edge, lit by a pool of light on each stand.
     MeshBuilder dais;

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/render/mesh_builder.h"
+
+/// The looks of the soldier arenas that nothing meets: what stands beyond their walls, the ground's markings and the
+/// walls' dress. All is drawn in the arena's own frame, whose walls stand `half` units either side of its centre.
+namespace vx::soldier {
+
+/// The ground under and round the arena, with the marks that let distance and speed read.
+void addGround(MeshBuilder& m, int band, Color ground, float half);
+/// One length of the wall round the arena: `centre` and `size` are those of its solid box.
+void addPerimeterWall(MeshBuilder& m, int band, Vec3 centre, Vec3 size, Color wall);
+/// What rises beyond the walls: cranes and a ship, houses and mesas, pines and peaks, forest, or a lit street.
+void addScenery(MeshBuilder& m, int band, float half);
+
+}  // namespace vx::soldier
