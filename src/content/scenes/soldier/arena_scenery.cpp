@@ -437,6 +437,29 @@ void addPerimeterWall(MeshBuilder& m, int band, Vec3 centre, Vec3 size, Color wa
     }
 }
 
+void addCoverDressing(MeshBuilder& m, int band, Vec3 at, float turn) {
+    Random random{static_cast<std::uint64_t>(at.x * 31 + at.z * 7 + 1000)};
+    const MeshBuilder::Frame frame = m.at(at, {0, turn, 0});
+    for (const float end : {-1.0f, 1.0f}) {
+        const Vec3 foot{end * random.between(3.0f, 3.6f), 0, random.between(-0.8f, 0.8f)};
+        switch (band) {
+            case Jungle: undergrowth(m, foot, random.between(0.95f, 1.3f), random); break;
+            case Snow:
+                m.ellipsoid(foot + Vec3{-end * 0.4f, 0, 0}, {1.2f, 0.5f, 1.0f}, rgb(0xf4f8ff), 8);
+                m.ellipsoid({0, 0, end * 0.8f}, {2.6f, 0.35f, 0.6f}, rgb(0xeef3fa), 8);
+                break;
+            case Desert:
+                for (int tuft = 0; tuft < 5; ++tuft) {
+                    const float a = static_cast<float>(tuft) * 1.25f;
+                    m.beam(foot, foot + Vec3{std::cos(a) * 0.5f, 0.5f, std::sin(a) * 0.5f}, {0.08f, 0.08f},
+                           rgb(0x8a8a4a));
+                }
+                break;
+            default: break;
+        }
+    }
+}
+
 void addScenery(MeshBuilder& m, int band, float half) {
     switch (band) {
         case Dockyard: dockyard(m); break;

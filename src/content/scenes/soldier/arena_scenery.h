@@ -10,6 +10,9 @@ namespace vx::soldier {
 void addGround(MeshBuilder& m, int band, Color ground, float half);
 /// One length of the wall round the arena: `centre` and `size` are those of its solid box.
 void addPerimeterWall(MeshBuilder& m, int band, Vec3 centre, Vec3 size, Color wall);
+/// Dress at the foot of a piece of cover that stands at `at`, turned `turn` degrees: ferns in the forest, drifts on
+/// the snow, scrub in the desert. It stays below the cover's top, so that it hides nothing the cover does not.
+void addCoverDressing(MeshBuilder& m, int band, Vec3 at, float turn);
 /// What rises beyond the walls: cranes and a ship, houses and mesas, pines and peaks, forest, or a lit street.
 void addScenery(MeshBuilder& m, int band, float half);
 

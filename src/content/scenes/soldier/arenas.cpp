@@ -186,6 +186,17 @@ void coverPiece(MeshBuilder& m, Object& solids, const Style& style, int band, Ve
 constexpr std::array<Vec3, 6> sideLamps{
     {{-42, 0, -12}, {-42, 0, 8}, {-42, 0, 28}, {42, 0, -12}, {42, 0, 8}, {42, 0, 28}}};
 
+/// Lamps hung on wires across the night street, high over the soldiers' posts, so that each post stands in light.
+constexpr std::array<Vec3, 9> wireLamps{{{-16, 7, 12},
+                                         {0, 7, 12},
+                                         {16, 7, 12},
+                                         {-22, 7, 26},
+                                         {0, 7, 26},
+                                         {22, 7, 26},
+                                         {-12, 7, 34},
+                                         {12, 7, 34},
+                                         {28, 7, 34}}};
+
 }  // namespace
 
 const ArenaPlan& arenaPlan(int band) {
@@ -247,13 +258,25 @@ Object& buildArena(World& world, int band) {
                                       {16, 0, 20},
                                       {-30, 0, 10},
                                       {30, 0, 10}}};
-    for (std::size_t i = 0; i < cover.size(); ++i)
-        coverPiece(m, solids, style, band, cover[i], i % 3 == 2 ? 90.0f : 0.0f, coverColour(style, band, i));
+    for (std::size_t i = 0; i < cover.size(); ++i) {
+        const float turn = i % 3 == 2 ? 90.0f : 0.0f;
+        coverPiece(m, solids, style, band, cover[i], turn, coverColour(style, band, i));
+        addCoverDressing(m, band, cover[i], turn);
+    }
     addScenery(m, band, half);
     if (band == 4) {
         for (const Vec3& at : sideLamps) {
             const MeshBuilder::Frame frame = m.at(at, {0, at.x < 0 ? -90.0f : 90.0f, 0});
             art::city::addStreetLamp(m);
+        }
+        for (const float z : {12.0f, 26.0f, 34.0f}) {
+            m.beam({-half, 7.4f, z}, {half, 7.4f, z}, {0.04f, 0.04f}, palette::ink);
+            for (const float x : {-half, half}) m.beam({x, 3, z}, {x, 7.6f, z}, {0.15f, 0.15f}, palette::ink);
+        }
+        for (const Vec3& at : wireLamps) {
+            m.beam(at + Vec3{0, 0.4f, 0}, at + Vec3{0, 0.1f, 0}, {0.03f, 0.03f}, palette::ink);
+            m.taper(at - Vec3{0, 0.15f, 0}, {0.7f, 0.7f}, at + Vec3{0, 0.1f, 0}, {0.2f, 0.2f}, palette::graphite);
+            m.box(at - Vec3{0, 0.17f, 0}, {0.5f, 0.04f, 0.5f}, {palette::lampLight, Surface::NightGlow});
         }
     }
 
@@ -270,6 +293,11 @@ Object& buildArena(World& world, int band) {
             Lamp& lamp = root.addChild("Lamp", at + Vec3{at.x < 0 ? 1.2f : -1.2f, 5.5f, 0}).add<Lamp>();
             lamp.height = 5.5f;
             lamp.radius = 8;
+        }
+        for (const Vec3& at : wireLamps) {
+            Lamp& lamp = root.addChild("Lamp", at).add<Lamp>();
+            lamp.height = at.y;
+            lamp.radius = 7;
         }
     }
     return root;
