@@ -129,24 +129,18 @@ void containerShip(MeshBuilder& m, Vec3 at) {
 }
 
 /// A broad-leaved forest tree: a dark trunk flared at its roots, and a canopy of layered greens.
-void forestTree(MeshBuilder& m, Vec3 at, float height, Random& random) {
+void forestTree(MeshBuilder& m, Vec3 at, float height, Random& random, int clumps = 4) {
     const MeshBuilder::Frame frame = m.at(at, {0, random.between(0, 360), 0});
-    m.tube({0, 0, 0}, {0, 1.4f, 0}, 0.9f, 0.4f, bark, 6);
-    m.tube({0, 1.4f, 0}, {0, height * 0.75f, 0}, 0.4f, 0.25f, bark, 6);
+    m.tube({0, 0, 0}, {0, 1.4f, 0}, 0.9f, 0.4f, bark, 5);
+    m.tube({0, 1.4f, 0}, {0, height * 0.75f, 0}, 0.4f, 0.25f, bark, 5);
     // Clumps from half way up to the crown, so that the foliage is a mass that reaches down, not a parasol.
     const float spread = height * random.between(0.26f, 0.34f);
-    for (int clump = 0; clump < 5; ++clump) {
-        const float turn = static_cast<float>(clump) * 1.3f + random.between(0, 1);
+    for (int clump = 0; clump < clumps; ++clump) {
+        const float turn = static_cast<float>(clump) * 1.6f + random.between(0, 1);
         const float up = random.between(0.5f, 0.95f);
         const Vec3 centre{std::cos(turn) * spread * 0.45f, height * up, std::sin(turn) * spread * 0.45f};
         const Paint leaves{canopy[static_cast<std::size_t>(clump % 2 + (up > 0.75f ? 1 : 0))], Surface::Matte, 1};
-        m.ellipsoid(centre, {spread * 0.62f, height * 0.2f, spread * 0.62f}, leaves, 7, Shading::Flat);
-    }
-    // A hanging vine or two.
-    for (int vine = 0; vine < 2; ++vine) {
-        const float x = random.between(-spread, spread) * 0.6f;
-        m.beam({x, height * 0.75f, 0.3f}, {x * 1.1f, height * random.between(0.3f, 0.5f), 0.4f}, {0.06f, 0.06f},
-               canopy[1]);
+        m.ellipsoid(centre, {spread * 0.68f, height * 0.21f, spread * 0.68f}, leaves, 6, Shading::Flat);
     }
 }
 
@@ -175,9 +169,9 @@ void palm(MeshBuilder& m, Vec3 at, float height, Random& random, Color fronds = 
 /// A low clump of undergrowth: broad leaves round a dark heart, blades standing up out of it.
 void undergrowth(MeshBuilder& m, Vec3 at, float size, Random& random) {
     const MeshBuilder::Frame frame = m.at(at, {0, random.between(0, 360), 0}, Vec3{size});
-    m.ellipsoid({0, 0.35f, 0}, {0.9f, 0.45f, 0.8f}, Paint{canopy[0], Surface::Matte, 1}, 7, Shading::Flat);
-    for (int blade = 0; blade < 6; ++blade) {
-        const float turn = static_cast<float>(blade) * 1.05f + random.between(0, 0.4f);
+    m.ellipsoid({0, 0.35f, 0}, {0.9f, 0.45f, 0.8f}, Paint{canopy[0], Surface::Matte, 1}, 6, Shading::Flat);
+    for (int blade = 0; blade < 4; ++blade) {
+        const float turn = static_cast<float>(blade) * 1.57f + random.between(0, 0.6f);
         const Vec3 out{std::cos(turn), 0, std::sin(turn)};
         m.beam({0, 0.3f, 0}, out * 1.1f + Vec3{0, random.between(0.6f, 1.1f), 0}, {0.35f, 0.04f},
                Paint{canopy[blade % 2 + 2], Surface::Matte, 1});
@@ -215,7 +209,7 @@ void ring(float inner, float outer, int count, std::uint64_t seed, Put put) {
     }
 }
 
-void dockyard(MeshBuilder& m) {
+void dockyard(MeshBuilder& m, MeshBuilder& flat) {
     harbourCrane(m, {-34, 0, 52}, 28, palette::teal);
     harbourCrane(m, {18, 0, 52}, 16, palette::red);
     for (const float z : {48.5f, 55.5f}) m.box({0, 0.03f, z}, {200, 0.06f, 0.25f}, palette::graphite);  // the rails
@@ -232,17 +226,17 @@ void dockyard(MeshBuilder& m) {
         m.tube({x, -0.4f, 59.1f}, {x, -1.6f, 59.1f}, 0.45f, 0.45f, palette::ink, 8);
         m.tube({x + 5, 0, 57.2f}, {x + 5, 0.6f, 57.2f}, 0.25f, 0.3f, palette::charcoal, 8);
     }
-    m.box({0, -1.4f, 200}, {600, 0.2f, 280}, {rgb(0x2f5a70), Surface::Glass});
+    flat.box({0, -1.4f, 200}, {600, 0.2f, 280}, {rgb(0x2f5a70), Surface::Glass});
     containerShip(m, {-20, -0.8f, 70});
     Random random{5};
     for (int i = 0; i < 26; ++i) {
         const float height = random.between(8, 30);
-        m.box({-250.0f + i * 20.0f, height / 2 - 1.3f, 330 + random.between(0, 20)},
-              {random.between(12, 19), height, 12}, rgb(0x8796a6).shaded(random.between(0.9f, 1.1f)));
+        flat.box({-250.0f + i * 20.0f, height / 2 - 1.3f, 330 + random.between(0, 20)},
+                 {random.between(12, 19), height, 12}, rgb(0x8796a6).shaded(random.between(0.9f, 1.1f)));
     }
 }
 
-void desert(MeshBuilder& m) {
+void desert(MeshBuilder& m, MeshBuilder& flat) {
     for (int i = 0; i < 6; ++i) {
         const float x = -45.0f + i * 18.0f;
         constexpr std::array<Color, 3> plaster{rgb(0xd4a878), rgb(0xe6cfa4), rgb(0xc88058)};
@@ -267,20 +261,20 @@ void desert(MeshBuilder& m) {
         palm(m, {-50.0f + i * 28, 0, 57 + random.between(0, 4)}, random.between(9, 12), random, rgb(0x6a8a3a));
     // Dunes, and red mesas on the skyline.
     for (int i = 0; i < 9; ++i) {
-        m.ellipsoid({-160.0f + i * 40 + random.between(-8, 8), -2, random.between(85, 130)},
-                    {random.between(25, 40), random.between(5, 9), random.between(14, 22)},
-                    rgb(0xd8bc8c).shaded(random.between(0.92f, 1.04f)), 10);
+        flat.ellipsoid({-160.0f + i * 40 + random.between(-8, 8), -2, random.between(85, 130)},
+                       {random.between(25, 40), random.between(5, 9), random.between(14, 22)},
+                       rgb(0xd8bc8c).shaded(random.between(0.92f, 1.04f)), 10);
     }
     for (int i = 0; i < 7; ++i) {
         const Vec3 at{-240.0f + i * 80 + random.between(-20, 20), 0, random.between(190, 260)};
         const float height = random.between(22, 40);
         const Vec2 foot{random.between(40, 70), random.between(30, 45)};
-        m.taper(at, foot, at + Vec3{0, height, 0}, foot * 0.7f, rgb(0xb46a44));
-        m.taper(at + Vec3{0, height, 0}, foot * 0.7f, at + Vec3{0, height + 3, 0}, foot * 0.64f, rgb(0xc88a5a));
+        flat.taper(at, foot, at + Vec3{0, height, 0}, foot * 0.7f, rgb(0xb46a44));
+        flat.taper(at + Vec3{0, height, 0}, foot * 0.7f, at + Vec3{0, height + 3, 0}, foot * 0.64f, rgb(0xc88a5a));
     }
 }
 
-void snow(MeshBuilder& m) {
+void snow(MeshBuilder& m, MeshBuilder& flat) {
     for (int i = 0; i < 12; ++i) pine(m, {-50.0f + i * 9.0f, 0, 50.0f + static_cast<float>(i % 3) * 4}, 9);
     Random random{3};
     ring(46, 70, 36, 13, [&](Vec3 at, Random& r) {
@@ -302,13 +296,13 @@ void snow(MeshBuilder& m) {
         const Vec3 at{-300.0f + i * 85 + random.between(-20, 20), -2, random.between(260, 330)};
         const float height = random.between(70, 120);
         const float foot = height * random.between(0.9f, 1.2f);
-        m.tube(at, at + Vec3{0, height, 0}, foot, 0.5f, rgb(0x5d6877), 7, Shading::Flat);
-        m.tube(at + Vec3{0, height * 0.55f, 0}, at + Vec3{0, height + 0.5f, 0}, foot * 0.46f, 0.2f, rgb(0xf4f8ff), 7,
-               Shading::Flat);
+        flat.tube(at, at + Vec3{0, height, 0}, foot, 0.5f, rgb(0x5d6877), 7, Shading::Flat);
+        flat.tube(at + Vec3{0, height * 0.55f, 0}, at + Vec3{0, height + 0.5f, 0}, foot * 0.46f, 0.2f, rgb(0xf4f8ff), 7,
+                  Shading::Flat);
     }
 }
 
-void jungle(MeshBuilder& m, float half) {
+void jungle(MeshBuilder& m, MeshBuilder& flat, float half) {
     // A wall of forest round the camp, taller at the back, with palms among the broad-leaved trees.
     ring(half + 3, half + 14, 76, 17, [&](Vec3 at, Random& random) {
         if (random.chance(0.2f))
@@ -317,16 +311,16 @@ void jungle(MeshBuilder& m, float half) {
             forestTree(m, at, random.between(13, 19), random);
     });
     ring(half + 14, half + 40, 36, 37,
-         [&](Vec3 at, Random& random) { forestTree(m, at, random.between(20, 28), random); });
-    ring(half + 1.5f, half + 6, 44, 19,
-         [&](Vec3 at, Random& random) { undergrowth(m, at, random.between(1.2f, 2.2f), random); });
+         [&](Vec3 at, Random& random) { forestTree(flat, at, random.between(20, 28), random, 3); });
+    ring(half + 1.5f, half + 6, 30, 19,
+         [&](Vec3 at, Random& random) { undergrowth(flat, at, random.between(1.2f, 2.2f), random); });
     // Undergrowth along the inner foot of the side and front walls, clear of the soldiers' rounds.
     Random random{23};
     for (int i = 0; i < 48; ++i) {
         const float along = random.between(-half + 2, half - 2);
         const float in = half - random.between(1.2f, 2.0f);
         const Vec3 at = i % 3 == 0 ? Vec3{along, 0, -in} : Vec3{i % 3 == 1 ? -in : in, 0, along};
-        undergrowth(m, at, random.between(0.5f, 0.9f), random);
+        undergrowth(flat, at, random.between(0.5f, 0.9f), random);
     }
     // The tents behind the start and the watchtower in the far corner.
     for (const float x : {-36.0f, 36.0f}) m.taper({x, 0, -48}, {7, 6}, {x, 3.5f, -48}, {0.4f, 6}, palette::olive);
@@ -388,7 +382,7 @@ void addGround(MeshBuilder& m, int band, Color ground, float half) {
     }
 }
 
-void addPerimeterWall(MeshBuilder& m, int band, Vec3 centre, Vec3 size, Color wall) {
+void addPerimeterWall(MeshBuilder& m, MeshBuilder& flat, int band, Vec3 centre, Vec3 size, Color wall) {
     m.box(centre, size, wall);
     const float top = centre.y + size.y / 2;
     const bool alongX = size.x > size.z;
@@ -407,11 +401,12 @@ void addPerimeterWall(MeshBuilder& m, int band, Vec3 centre, Vec3 size, Color wa
                 const float t = -length / 2 + static_cast<float>(i) * step;
                 const float rise = random.between(0.2f, 0.6f);
                 const Color post = wall.shaded(random.between(0.85f, 1.15f));
-                m.tube(along(t, 0), along(t, top + rise), 0.42f, 0.4f, post, 6);
+                flat.box(along(t, (top + rise) / 2), {0.8f, top + rise, 0.8f}, post);
+                const Vec3 head = along(t, top + rise);
                 if (band == Jungle)
-                    m.tube(along(t, top + rise), along(t, top + rise + 0.5f), 0.4f, 0.02f, post, 6);
+                    flat.taper(head, {0.8f, 0.8f}, head + Vec3{0, 0.5f, 0}, {0.05f, 0.05f}, post);
                 else
-                    m.ellipsoid(along(t, top + rise), {0.45f, 0.2f, 0.45f}, rgb(0xf4f8ff), 6);
+                    flat.taper(head, {0.9f, 0.9f}, head + Vec3{0, 0.18f, 0}, {0.6f, 0.6f}, rgb(0xf4f8ff));
             }
             if (band == Snow)
                 m.box(along(0, 1.2f), alongX ? Vec3{length, 0.3f, 1.1f} : Vec3{1.1f, 0.3f, length}, rgb(0x2a2018));
@@ -460,12 +455,12 @@ void addCoverDressing(MeshBuilder& m, int band, Vec3 at, float turn) {
     }
 }
 
-void addScenery(MeshBuilder& m, int band, float half) {
+void addScenery(MeshBuilder& m, MeshBuilder& flat, int band, float half) {
     switch (band) {
-        case Dockyard: dockyard(m); break;
-        case Desert: desert(m); break;
-        case Snow: snow(m); break;
-        case Jungle: jungle(m, half); break;
+        case Dockyard: dockyard(m, flat); break;
+        case Desert: desert(m, flat); break;
+        case Snow: snow(m, flat); break;
+        case Jungle: jungle(m, flat, half); break;
         default: nightStreet(m); break;
     }
 }

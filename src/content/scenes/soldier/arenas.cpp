@@ -237,6 +237,7 @@ Object& buildArena(World& world, int band) {
     ground.add<BoxCollider>(Vec3{half * 2 + 40, 1, half * 2 + 40});
 
     MeshBuilder m;
+    MeshBuilder flat;  // drawn without shadows
     addGround(m, band, style.ground, half);
     // The walls round the arena keep the player in.
     for (int side = 0; side < 4; ++side) {
@@ -244,7 +245,7 @@ Object& buildArena(World& world, int band) {
         const float offset = side % 2 ? half : -half;
         const Vec3 centre = alongX ? Vec3{0, 1.5f, offset} : Vec3{offset, 1.5f, 0};
         const Vec3 size = alongX ? Vec3{half * 2 + 1, 3, 1} : Vec3{1, 3, half * 2 + 1};
-        addPerimeterWall(m, band, centre, size, style.wall);
+        addPerimeterWall(m, flat, band, centre, size, style.wall);
         solid(solids, centre, size);
     }
     // Cover across the way from the start to the soldiers.
@@ -261,9 +262,9 @@ Object& buildArena(World& world, int band) {
     for (std::size_t i = 0; i < cover.size(); ++i) {
         const float turn = i % 3 == 2 ? 90.0f : 0.0f;
         coverPiece(m, solids, style, band, cover[i], turn, coverColour(style, band, i));
-        addCoverDressing(m, band, cover[i], turn);
+        addCoverDressing(flat, band, cover[i], turn);
     }
-    addScenery(m, band, half);
+    addScenery(m, flat, band, half);
     if (band == 4) {
         for (const Vec3& at : sideLamps) {
             const MeshBuilder::Frame frame = m.at(at, {0, at.x < 0 ? -90.0f : 90.0f, 0});
@@ -283,6 +284,11 @@ Object& buildArena(World& world, int band) {
     Object& look = root.addChild("Scenery");
     MeshRenderer& renderer = look.add<MeshRenderer>(m.build());
     renderer.isStatic = true;
+    if (!flat.empty()) {
+        MeshRenderer& unshadowed = root.addChild("Unshadowed Scenery").add<MeshRenderer>(flat.build());
+        unshadowed.isStatic = true;
+        unshadowed.castsShadows = false;
+    }
     if (band == 4) {
         for (int i = 0; i < 5; ++i) {
             Lamp& lamp = root.addChild("Lamp", {-36.0f + i * 18.0f, 5.5f, -43}).add<Lamp>();
