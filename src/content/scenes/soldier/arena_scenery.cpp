@@ -72,8 +72,8 @@ void harbourCrane(MeshBuilder& m, Vec3 at, float luff, Color load) {
     }
     m.box(pivot + along * length + normal * 0.2f, {1.2f, 1.2f, 1.0f}, steel);  // the jib's head with its sheaves
     // The stays from the apex to the head and back to the counterweight.
-    m.beam(apex, top(length), {0.08f, 0.08f}, palette::ink);
-    m.beam(apex, {-6.5f, 14.5f, 0}, {0.1f, 0.1f}, palette::ink);
+    m.beam(apex, top(length), {0.14f, 0.14f}, palette::ink);
+    m.beam(apex, {-6.5f, 14.5f, 0}, {0.14f, 0.14f}, palette::ink);
     // The hoist: ropes down to a spreader and the container it holds.
     const Vec3 head = pivot + along * (length - 0.4f);
     const float spreaderY = 9.5f - at.y;
@@ -357,8 +357,16 @@ void addGround(MeshBuilder& m, int band, Color ground, float half) {
             m.box({static_cast<float>(i) * 12, 0.01f, 0}, {0.3f, 0.02f, half * 2}, palette::mustard);
         // The joints between the slabs of the quay.
         for (int i = -10; i <= 10; ++i) {
-            m.box({static_cast<float>(i) * 8, 0.005f, 0}, {0.06f, 0.01f, half * 2}, ground.shaded(0.85f));
-            m.box({0, 0.005f, static_cast<float>(i) * 8}, {half * 2, 0.01f, 0.06f}, ground.shaded(0.85f));
+            m.box({static_cast<float>(i) * 8, 0.005f, 0}, {0.12f, 0.01f, half * 2}, ground.shaded(0.92f));
+            m.box({0, 0.005f, static_cast<float>(i) * 8}, {half * 2, 0.01f, 0.12f}, ground.shaded(0.92f));
+        }
+        // Oil stains and patched slabs.
+        Random random{41};
+        for (int i = 0; i < 30; ++i) {
+            const Vec3 at{random.between(-half, half), 0.008f + static_cast<float>(i) * 0.0002f,
+                          random.between(-half, half)};
+            const MeshBuilder::Frame frame = m.at(at, {0, random.between(0, 90), 0});
+            m.tile({}, {random.between(1, 3.5f), random.between(1, 3)}, ground.shaded(random.between(0.8f, 0.9f)));
         }
         return;
     }
