@@ -61,12 +61,13 @@ Environment::Look snowSky() {
     return look;
 }
 
-/// Low warm sun through a humid haze that turns the far trees gold-green; the shade under them stays deep.
+/// A low warm sun ahead, through a humid haze that turns the far trees gold; the forest stands against it in deep
+/// greens, and the shade under it stays dark.
 Environment::Look jungleSky() {
     Environment::Look look = Environment::day();
     look.zenith = rgb(0x4c82aa);
     look.horizon = rgb(0xe6dcae);
-    look.haze = rgb(0xa09c5c);
+    look.haze = rgb(0xb4a464);
     look.hazeDistance = 380;
     look.cloudCover = 0.3f;
     look.skyAmbient = rgb(0x6e8a6a);
@@ -81,7 +82,14 @@ const std::array<Style, bandCount>& styles() {
         {"Dockyard", rgb(0x8a8782), palette::graphite, palette::teal, palette::red, dockSky(), {45, -30, 0}},
         {"Desert Compound", palette::sand, rgb(0xc89a68), rgb(0x9a6a44), palette::olive, desertSky(), {60, 20, 0}},
         {"Snow Base", rgb(0xe4edf8), rgb(0x4a3424), rgb(0x4c5a6a), palette::orange, snowSky(), {30, -60, 0}},
-        {"Jungle Camp", rgb(0x2f4c22), rgb(0x3b2a1c), palette::walnut, palette::forest, jungleSky(), {32, 40, 0}, 1.0f},
+        {"Jungle Camp",
+         rgb(0x2f4c22),
+         rgb(0x3b2a1c),
+         palette::walnut,
+         palette::forest,
+         jungleSky(),
+         {24, 195, 0},
+         1.0f},
         {"Night Street",
          palette::asphalt,
          palette::brick,

@@ -87,8 +87,9 @@ Template deadBodyOf(const art::PersonLook& look) {
 }
 
 art::PersonLook soldierLook(int band, int index) {
-    // By night a pale urban grey, so that the soldiers still stand out against the dark street.
-    static const std::array<Color, bandCount> uniforms{palette::navy, palette::tan, palette::silver, palette::forest,
+    // Khaki in the forest and a pale urban grey by night, so that the soldiers stand out against the dark green and
+    // the dark street.
+    static const std::array<Color, bandCount> uniforms{palette::navy, palette::tan, palette::silver, rgb(0x9a8a52),
                                                        rgb(0x8a93a2)};
     art::PersonLook look = art::man().skinTone(index % 6).helmet(uniforms[static_cast<std::size_t>(band)].shaded(0.8f));
     look.top = art::Top::Guard;
