@@ -284,8 +284,8 @@ Object& buildArena(World& world, int band) {
         }
         for (const Vec3& at : wireLamps) {
             m.beam(at + Vec3{0, 0.4f, 0}, at + Vec3{0, 0.1f, 0}, {0.03f, 0.03f}, palette::ink);
-            m.taper(at - Vec3{0, 0.15f, 0}, {0.7f, 0.7f}, at + Vec3{0, 0.1f, 0}, {0.2f, 0.2f}, palette::graphite);
-            m.box(at - Vec3{0, 0.17f, 0}, {0.5f, 0.04f, 0.5f}, {palette::lampLight, Surface::NightGlow});
+            m.taper(at - Vec3{0, 0.2f, 0}, {1.1f, 1.1f}, at + Vec3{0, 0.1f, 0}, {0.3f, 0.3f}, palette::graphite);
+            m.ellipsoid(at - Vec3{0, 0.25f, 0}, {0.4f, 0.22f, 0.4f}, {palette::lampLight, Surface::NightGlow});
         }
     }
 
