@@ -278,9 +278,9 @@ void promotionTrailers(Object& panel, World& world, Vec2 size) {
     }
     trailers.myVideoPlayer = player;
     trailers.GameName = heading(panel, "Game Name", "", {0.5f, 0}, {0, 374}, {size.x - 200, 48}, 36, Align::Centre);
-    iconButton(panel, "Previous Game", Icon::Play, {0, 0}, {28, 204}, trailers, &CPad2::PreviousAero)
-        .object()
-        .setLocalScale({-1, 1, 1});
+    Button& previous =
+        iconButton(panel, "Previous Game", Icon::Play, {0, 0}, {28, 204}, trailers, &CPad2::PreviousAero);
+    mirrored(*previous.object().descendantNamed("Icon"));
     iconButton(panel, "Next Game", Icon::Play, {1, 0}, {-28, 204}, trailers, &CPad2::NextAero);
 }
 
@@ -614,7 +614,7 @@ void buildMenuScene(World& world) {
         go.onClick.connect(grid, &MyLevelSelection::RecClose);
         guide.IgonreButton = panel.descendantNamed("LATER");
         guide.RecommendedArrow = picture(panel, "Arrow", Icon::Play, {1, 1}, {-110, -104}, 40, theme::amber).object();
-        guide.RecommendedArrow->setLocalEuler({0, 0, 90});
+        guide.RecommendedArrow->setLocalEuler({0, 0, -90});  // pointing down at the button
         guide.RecommendedImage = words(panel, "Guide", "Tap to fit your first scope", {1, 1}, {-30, -150}, {320, 30},
                                        20, Align::Right, Face::CondensedBold)
                                      .object();
@@ -650,7 +650,7 @@ void buildMenuScene(World& world) {
         button(part, "CONFIRM", "CONFIRM", {1, 1}, {-30, -26}, {220, 72}, Look::Main, shop,
                &UpgradationOfGuns::ConfirmBuyPart);
         guide.ConfirmBuyArrow = picture(part, "Arrow", Icon::Play, {1, 1}, {-100, -104}, 36, theme::amber).object();
-        guide.ConfirmBuyArrow->setLocalEuler({0, 0, 90});
+        guide.ConfirmBuyArrow->setLocalEuler({0, 0, -90});
         guide.ConfirmBuyImage = words(part, "Guide", "Confirm to fit it", {0.5f, 0}, {0, 120}, {480, 40}, 24,
                                       Align::Centre, Face::CondensedBold)
                                     .object();
@@ -672,7 +672,7 @@ void buildMenuScene(World& world) {
         shop.TutorialTopImage = guide.UpgradeTopTutorialImage;
         guide.BottomPanelBG = at(upgrade, "Tutorial Band", {0.5f, 1}, {0, -112}, {10, 10}).object();
         guide.BuyArrow = picture(upgrade, "Buy Arrow", Icon::Play, {1, 1}, {-130, -110}, 44, theme::amber).object();
-        guide.BuyArrow->setLocalEuler({0, 0, 90});
+        guide.BuyArrow->setLocalEuler({0, 0, -90});
         guide.BuyImage = words(upgrade, "Buy Hint", "Tap BUY", {1, 1}, {-24, -160}, {240, 30}, 22, Align::Centre,
                                Face::CondensedBold)
                              .object();
