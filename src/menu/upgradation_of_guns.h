@@ -20,6 +20,8 @@ public:
     Ref<Object> Gun_Selection, UpgradePanel, ConfirmPanel, SorryPanel;
     Ref<Object> BuyButton, EquipButton, hidecoins, TutorialTopImage;
     Ref<Text> PriceOfPart, GunName;
+    Ref<Text> PartLevel;    ///< the open kind and the level shown, and whether the rifle carries it
+    Ref<Text> ConfirmText;  ///< what the confirmation buys, and for how much
     Ref<Object> Damage, Range, MaxZoom, Stability;
     Template ClickSound, SoundOfGunUpgrade;
     Ref<Object> FCamera;
@@ -58,6 +60,8 @@ private:
     std::vector<Ref<Object>>& variantsOf(catalogue::Kind kind);
     /// Shows level `level` of the open kind on every model, and only that one, with its price.
     void showLevel(int level);
+    /// Writes what `PartLevel` says of the level shown.
+    void describe();
     void play(const Template& sound);
 };
 
