@@ -162,6 +162,10 @@ TEST_P(MenuPictureTest, EveryScreenAndDialogLooksFinished) {
     press("BUY");
     look("rifle-not-enough-coins", carousel.SorryPanel);
     press("OK");
+    press("Thumb 4");
+    wait(1s);
+    look("armoury-slr", menu().GunSelection1);
+    EXPECT_TRUE(carousel.Guns[4]->activeInScene()) << "the SLR's model stands in the showroom";
     press("Thumb 0");
 
     // The attachment shop, the camera gliding to each kind
@@ -189,8 +193,8 @@ TEST_P(MenuPictureTest, EveryScreenAndDialogLooksFinished) {
     wait(4s);
     look("grid", menu().LevelSelection);
     MyLevelSelection& grid = *MyLevelSelection::Instance;
-    grid.ScrollBarOfLevel->get<RectTransform>().position.y = -1235;
-    step();
+    grid.ScrollBarOfLevel->parent()->get<ScrollView>().setNormalizedPosition({0, 0});
+    step(2);
     look("grid-end", menu().LevelSelection);
     press("START");
     wait(0.5s);
@@ -236,6 +240,42 @@ TEST_P(MenuPictureTest, TheGuidedPurchaseTheRandomMissionAndTheDailyReward) {
     press("Random Mission");
     wait(0.2s);
     look("random-mission", MyLevelSelection::Instance->LoadingPanel);
+}
+
+TEST_P(MenuPictureTest, TheSevenDailyRewardsAndTheRandomMissionsCooldown) {
+    save().set(keys::firstTime, 1);
+    save().set(keys::dailyRewardCanvas, 2);
+    for (int day = 1; day <= 7; ++day) {
+        SCOPED_TRACE(day);
+        if (day > 1) {
+            save().set(keys::lastReward, day - 1);
+            save().set(keys::lastRewardTime, roundTripDate(noon - std::chrono::hours(25)));
+        }
+        open();
+        DailyRewardsInterface& panel = find("Daily Reward")->get<DailyRewardsInterface>();
+        look(fmt::format("daily-day-{}", day), panel.canvas);
+        press("CLAIM");
+        look(fmt::format("daily-day-{}-claimed", day), panel.panelReward);
+        press("GREAT");
+        press("CLOSE");
+    }
+    // The seventh day's rifle, in the armoury
+    press("PLAY");
+    wait(3s);
+    press("Thumb 4");
+    wait(1s);
+    look("armoury-slr-owned", menu().GunSelection1);
+    EXPECT_TRUE(menu().GunSelection1->get<GunSelection>().Guns[4]->activeInScene());
+    press("Back");
+
+    // The urgent assignment a minute after it was played: the title counts down to the next one.
+    const std::string clicked = find("Random Mission")->get<PersistentCooldownWithTime>().lastClickKey;
+    save().set(clicked, storedDate(noon - std::chrono::minutes(1)));
+    save().set(keys::randomMissionTimer, 5);
+    open();
+    wait(1.5s);
+    look("random-mission-cooldown", menu().MainPanel);
+    EXPECT_FALSE(find("Random Mission")->get<Button>().usable());
 }
 
 INSTANTIATE_TEST_SUITE_P(Menu, MenuPictureTest,
