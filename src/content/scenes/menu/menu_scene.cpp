@@ -9,6 +9,7 @@
 #include "content/art/rifles/rifle.h"
 #include "content/art/sounds/sounds.h"
 #include "content/art/ui/icons.h"
+#include "content/art/ui/rifle_pictures.h"
 #include "content/art/ui/screen_kit.h"
 #include "content/scenes/second_menus/front_ends.h"
 #include "core/intro/animated_text.h"
@@ -537,8 +538,14 @@ void buildMenuScene(World& world) {
             Object& lit = at(thumb.object(), "Selected", {0.5f, 1}, {0, 0}, {100, 6}).object();
             lit.add<ImageView>().color = theme::amber;
             c.SelectedSprite.emplace_back(lit);
+            // The rifle's side view above its name, so that the row reads as rifles at a glance.
+            ImageView& side = at(thumb.object(), "Picture", {0.5f, 0}, {0, 8}, {88, 31}).object().add<ImageView>();
+            side.texture = rifle_pictures::side(rifle);
+            side.preserveAspect = true;
+            side.raycastTarget = false;
+            side.color = theme::text;
             words(thumb.object(), "Number", std::string(catalogue::rifles[static_cast<std::size_t>(rifle)].name),
-                  {0.5f, 0.5f}, {0, 0}, {92, 60}, 20, Align::Centre, Face::CondensedBold)
+                  {0.5f, 1}, {0, -6}, {94, 28}, 18, Align::Centre, Face::CondensedBold)
                 .color = theme::text;
             thumb.object().child(0).setActive(false);  // the button's own empty label
         }
@@ -982,7 +989,7 @@ void buildMenuScene(World& world) {
         const std::array<int, 7> amounts{500, 1000, 1500, 2500, 4000, 6000, 0};
         for (std::size_t d = 0; d < amounts.size(); ++d) {
             cycle.rewards.push_back({amounts[d] > 0 ? "Coins" : "SLR Rifle", amounts[d],
-                                     icons::texture(amounts[d] > 0 ? Icon::Coin : Icon::Crosshair)});
+                                     amounts[d] > 0 ? icons::texture(Icon::Coin) : rifle_pictures::side(4)});
         }
         DailyRewardsInterface& panel = daily.add<DailyRewardsInterface>();
         panel.dailyRewards = cycle;
@@ -1017,8 +1024,10 @@ void buildMenuScene(World& world) {
                 ui.colorClaim = rgb(0x6b4d12);
                 ui.textDay = words(tileRoot, "Day", "", {0.5f, 0}, {0, 12}, {size.x - 16, 34}, 26, Align::Centre,
                                    Face::CondensedBold);
-                ui.imageReward =
-                    picture(tileRoot, "Picture", Icon::Coin, {0.5f, 0.5f}, {0, 2}, std::min(size.x, size.y) * 0.38f);
+                // Kept in proportion, so that a coin stays round and a rifle spans a large day's width.
+                const bool large = size.y > size.x;
+                ui.imageReward = picture(tileRoot, "Picture", Icon::Coin, {0.5f, 0.5f}, {0, 2},
+                                         large ? size.x - 36 : std::min(size.x, size.y) * 0.38f);
                 ui.textReward = words(tileRoot, "Amount", "", {0.5f, 1}, {0, -10}, {size.x - 16, 34}, textSize,
                                       Align::Centre, Face::CondensedBold);
                 // A band across the picture of a day already taken.
@@ -1052,6 +1061,7 @@ void buildMenuScene(World& world) {
         RectTransform& gotBox = at(got, "Panel", {0.5f, 0.5f}, {0, 0}, {520, 340});
         theme::makePanel(gotBox);
         panel.imageReward = picture(gotBox.object(), "Picture", Icon::Coin, {0.5f, 0}, {0, 40}, 110);
+        panel.imageReward->object().get<RectTransform>().size = {320, 110};  // room for a rifle, a coin kept round
         panel.textReward = heading(gotBox.object(), "Text", "", {0.5f, 0}, {0, 170}, {460, 56}, 40, Align::Centre);
         panel.buttonCloseReward =
             theme::makeButton(at(gotBox.object(), "GREAT", {0.5f, 1}, {0, -24}, {240, 72}), "GREAT");
