@@ -116,6 +116,8 @@ void UpgradationOfGuns::open(Kind kind) {
         }
     });
     Dummy = std::string(catalogue::attachment(kind).value);
+    for (std::size_t mark = 0; mark < KindMarks.size(); ++mark)
+        show(KindMarks[mark], mark == static_cast<std::size_t>(kind));
     guard([&] {
         for (std::size_t g = 0; g < std::min<std::size_t>(Guns.size(), 4); ++g) {
             if (active(Guns[g])) variantsOf(kind) = variantsOn(*Guns[g], kind);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@ public:
     Ref<Text> PriceOfPart, GunName;
     Ref<Text> PartLevel;    ///< the open kind and the level shown, and whether the rifle carries it
     Ref<Text> ConfirmText;  ///< what the confirmation buys, and for how much
+    std::array<Ref<Object>, catalogue::kindCount> KindMarks;  ///< lit on the open kind's button, by kind
     Ref<Object> Damage, Range, MaxZoom, Stability;
     Template ClickSound, SoundOfGunUpgrade;
     Ref<Object> FCamera;

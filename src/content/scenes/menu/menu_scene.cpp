@@ -572,14 +572,25 @@ void buildMenuScene(World& world) {
         RectTransform& kinds = at(upgrade, "Kinds", {0, 0.5f}, {24, 10}, {230, 400});
         theme::makePanel(kinds);
         heading(kinds.object(), "Heading", "PARTS", {0, 0}, {20, 16}, {190, 34}, 28);
-        button(kinds.object(), "SCOPE", "SCOPE", {0.5f, 0}, {0, 64}, {190, 70}, Look::Secondary, shop,
-               &UpgradationOfGuns::ScopeOpen);
-        button(kinds.object(), "MUZZLE", "MUZZLE", {0.5f, 0}, {0, 144}, {190, 70}, Look::Secondary, shop,
-               &UpgradationOfGuns::MuzzleOpen);
-        button(kinds.object(), "MAGAZINE", "MAGAZINE", {0.5f, 0}, {0, 224}, {190, 70}, Look::Secondary, shop,
-               &UpgradationOfGuns::MagazineOpen);
-        button(kinds.object(), "AMMO", "AMMO", {0.5f, 0}, {0, 304}, {190, 70}, Look::Secondary, shop,
-               &UpgradationOfGuns::AmmoOpen);
+        const std::array<Button*, catalogue::kindCount> kindButtons{
+            &button(kinds.object(), "SCOPE", "SCOPE", {0.5f, 0}, {0, 64}, {190, 70}, Look::Secondary, shop,
+                    &UpgradationOfGuns::ScopeOpen),
+            &button(kinds.object(), "MUZZLE", "MUZZLE", {0.5f, 0}, {0, 144}, {190, 70}, Look::Secondary, shop,
+                    &UpgradationOfGuns::MuzzleOpen),
+            &button(kinds.object(), "MAGAZINE", "MAGAZINE", {0.5f, 0}, {0, 224}, {190, 70}, Look::Secondary, shop,
+                    &UpgradationOfGuns::MagazineOpen),
+            &button(kinds.object(), "AMMO", "AMMO", {0.5f, 0}, {0, 304}, {190, 70}, Look::Secondary, shop,
+                    &UpgradationOfGuns::AmmoOpen)};
+        // An amber bar at the left of the open kind's button.
+        for (std::size_t kind = 0; kind < kindButtons.size(); ++kind) {
+            Object& mark = at(kindButtons[kind]->object(), "Open", {0, 0.5f}, {0, 0}, {6, 46}).object();
+            ImageView& bar = mark.add<ImageView>();
+            bar.color = theme::amber;
+            bar.cornerRadius = 3;
+            bar.raycastTarget = false;
+            mark.setActive(false);
+            shop.KindMarks[kind] = mark;
+        }
         Button& previous =
             iconButton(upgrade, "Previous", Icon::Play, {0.5f, 1}, {-200, -140}, shop, &UpgradationOfGuns::Left);
         mirrored(*previous.object().descendantNamed("Icon"));
