@@ -32,6 +32,17 @@ std::optional<Rect> inkOf(const Text& text) {
     return Rect{low, high - low};
 }
 
+/// The share of pixels that differ clearly between two pictures of one size.
+float differingShare(const Image& a, const Image& b) {
+    int differing = 0;
+    for (std::size_t p = 0; p + 3 < a.pixels.size() && p + 3 < b.pixels.size(); p += 4) {
+        int distance = 0;
+        for (std::size_t c = 0; c < 3; ++c) distance += std::abs(a.pixels[p + c] - b.pixels[p + c]);
+        if (distance > 24) ++differing;
+    }
+    return static_cast<float>(differing) / static_cast<float>(std::max<std::size_t>(a.pixels.size() / 4, 1));
+}
+
 bool overlap(const Rect& a, const Rect& b, float slack) {
     return a.origin.x + slack < b.end().x && b.origin.x + slack < a.end().x && a.origin.y + slack < b.end().y &&
            b.origin.y + slack < a.end().y;
@@ -83,6 +94,17 @@ protected:
         ASSERT_TRUE(button.usable()) << name << " cannot be pressed";
         button.onClick();
         step();
+    }
+
+    /// Whether the showroom's model `model` can be seen: the picture with it differs from the one without it.
+    void expectDrawn(const Ref<Object>& model) {
+        ASSERT_TRUE(model && model->activeInScene());
+        const Image with = drawn(world.service<Ui>().drawList());
+        model->setActive(false);
+        const Image without = drawn(world.service<Ui>().drawList());
+        model->setActive(true);
+        step();
+        EXPECT_GT(differingShare(with, without), 0.02f) << model->name() << " stands in the showroom unseen";
     }
 
     /// Draws the screen, keeps it as `name`, and checks the texts under `root`.
@@ -165,7 +187,7 @@ TEST_P(MenuPictureTest, EveryScreenAndDialogLooksFinished) {
     press("Thumb 4");
     wait(1s);
     look("armoury-slr", menu().GunSelection1);
-    EXPECT_TRUE(carousel.Guns[4]->activeInScene()) << "the SLR's model stands in the showroom";
+    expectDrawn(carousel.Guns[4]);
     press("Thumb 0");
 
     // The attachment shop, the camera gliding to each kind
@@ -265,7 +287,7 @@ TEST_P(MenuPictureTest, TheSevenDailyRewardsAndTheRandomMissionsCooldown) {
     press("Thumb 4");
     wait(1s);
     look("armoury-slr-owned", menu().GunSelection1);
-    EXPECT_TRUE(menu().GunSelection1->get<GunSelection>().Guns[4]->activeInScene());
+    expectDrawn(menu().GunSelection1->get<GunSelection>().Guns[4]);
     press("Back");
 
     // The urgent assignment a minute after it was played: the title counts down to the next one.
