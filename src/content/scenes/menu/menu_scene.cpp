@@ -325,6 +325,17 @@ private:
     float laidFor_ = 0;
 };
 
+/// Shows what another text shows, as a screen's own coin counter shows the top bar's where its backdrop covers it.
+class CopiesText : public Component {
+public:
+    Ref<Text> from;
+
+private:
+    void frame() override {
+        if (const Ref<Text> to = object().find<Text>(); to && from) to->text = from->text;
+    }
+};
+
 // The maker's other games
 
 constexpr std::array<PromotedGame, 2> promotedGames{PromotedGame::Orrin, PromotedGame::Vesk};
@@ -622,6 +633,8 @@ void buildMenuScene(World& world) {
     {
         fill(levels, "Backdrop", rgb(0x0e1116, 0.97f));
         heading(levels, "Screen Title", "CONTRACTS", {0, 0}, {120, 30}, {400, 50}, 46);
+        // The backdrop covers the top bar's counter, so the grid shows the same amount in one of its own.
+        coinCounter(levels, "Grid Coins", {1, 0}, {-24, 24}).object().add<CopiesText>().from = menu.TopBarScore;
         RectTransform& viewRect = at(levels, "Grid", {0, 0}, {24, 100}, {560, 596});
         viewRect.anchorMax = {0, 1};
         viewRect.size = {560, -124};
@@ -670,6 +683,8 @@ void buildMenuScene(World& world) {
         theme::makePanel(brief);
         fit.brief = brief;
         Object& b = brief.object();
+        // A faint reticle where a short briefing leaves the panel bare.
+        picture(b, "Reticle", Icon::Crosshair, {0.5f, 0.5f}, {0, 20}, 230, theme::amber.withAlpha(0.05f));
         Text& missionLabel = heading(b, "Mission", "MISSION  1", {0, 0}, {28, 22}, {400, 56}, 48);
         missionLabel.object().setTag(tags::missionText);
         words(b, "Briefing Title", "BRIEFING", {0, 0}, {30, 84}, {300, 28}, 20, Align::Left, Face::CondensedBold)
@@ -832,7 +847,10 @@ void buildMenuScene(World& world) {
         carousel->getRewrdPopup1 = menu.getRewrdPopup1;
 
         Object& coins = dialog(root, "Coins Reward", "+500 COINS", {520, 260});
-        picture(coins, "Coin", Icon::Coin, {0.5f, 0}, {0, 120}, 80);
+        picture(coins, "Coin", Icon::Coin, {0.5f, 0}, {0, 112}, 72);
+        words(coins, "Text", "Thanks for watching. They are in your purse.", {0.5f, 0}, {0, 196}, {460, 36}, 22,
+              Align::Centre)
+            .color = theme::mutedText;
         menu.getRewrdPopup = *coins.parent();
         menu.getrewardPanel = at(root, "Offer", {0, 0}, {0, 0}, {1, 1}).object();
         menu.getrewardPanel->setActive(false);
