@@ -641,6 +641,21 @@ void buildMenuScene(World& world) {
         ScrollView& view = viewRect.object().add<ScrollView>();
         viewRect.object().add<ImageView>().color = rgb(0x000000, 0.25f);
         view.horizontal = false;
+        // A thin bar in the grid's right margin tells that more missions lie below.
+        RectTransform& barRect = at(viewRect.object(), "Scroll Bar", {1, 0.5f}, {-3, 0}, {6, -24});
+        barRect.anchorMin = {1, 0};
+        barRect.anchorMax = {1, 1};
+        ImageView& barTrack = barRect.object().add<ImageView>();
+        barTrack.color = rgb(0xffffff, 0.06f);
+        barTrack.cornerRadius = 3;
+        Scrollbar& bar = barRect.object().add<Scrollbar>();
+        bar.vertical = true;
+        RectTransform& handle = addElement(barRect.object(), "Handle").stretch();
+        ImageView& handleLook = handle.object().add<ImageView>();
+        handleLook.color = theme::amber.withAlpha(0.7f);
+        handleLook.cornerRadius = 3;
+        bar.handle = handle;
+        view.verticalBar = bar;
         // The tiles' places and the content's height follow the screen's width; see GridFit.
         RectTransform& content = at(viewRect.object(), "Content", {0, 0}, {0, 0}, {560, 560});
         view.content = content;
