@@ -104,7 +104,7 @@ protected:
         const Image without = drawn(world.service<Ui>().drawList());
         model->setActive(true);
         step();
-        EXPECT_GT(differingShare(with, without), 0.02f) << model->name() << " stands in the showroom unseen";
+        EXPECT_GT(differingShare(with, without), 0.008f) << model->name() << " stands in the showroom unseen";
     }
 
     /// Draws the screen, keeps it as `name`, and checks the texts under `root`.

@@ -132,11 +132,19 @@ Sound pressSound() { return sounds::click(sounds::Click::Press); }
 
 // The showroom
 
-/// Model units (the showroom stands at half size) that each rifle stands right of the point the cameras look at.
-constexpr float rifleShift = 0.3f;
+/// Metres that the rifles stand right of the point that the armoury's camera looks at, into the room that the stats
+/// leave.
+constexpr float armouryShift = 0.18f;
 
-/// Keeps the camera's width of view on screens narrower than 16:9, so that a 4:3 screen shows the rifle whole, where
-/// a fixed height of view would cut its ends off behind the panels at the sides.
+/// How far a screen is from 16:9 toward 4:3: 0 at 16:9 and wider, 1 at 4:3 and narrower.
+float narrowness(Vec2 screen) {
+    constexpr float wide = 16.0f / 9.0f, narrow = 4.0f / 3.0f;
+    return screen.y > 0 ? clamp01((wide - screen.x / screen.y) / (wide - narrow)) : 0;
+}
+
+/// Keeps the camera's width of view on screens narrower than 16:9, and widens it a little more toward 4:3, where the
+/// panels at the sides, laid out by the screen's height, take a larger share of its width: so a 4:3 screen shows the
+/// rifle whole between them, where a fixed height of view would cut its ends off behind them.
 class KeepsWidthOfView : public Component {
 public:
     float fieldOfView = 50;  ///< vertical, in degrees, on a 16:9 screen and wider ones
@@ -146,10 +154,23 @@ private:
         const Vec2 screen = service<Display>().size();
         Camera* lens = object().find<Camera>().get();
         if (!lens || screen.y <= 0) return;
-        const float aspect = screen.x / screen.y, wide = 16.0f / 9.0f;
+        const float aspect = screen.x / screen.y, wide = 16.0f / 9.0f * (1 + 0.15f * narrowness(screen));
         lens->fieldOfView = aspect >= wide
                                 ? fieldOfView
                                 : glm::degrees(2 * std::atan(std::tan(glm::radians(fieldOfView) / 2) * wide / aspect));
+    }
+};
+
+/// Moves the armoury's look point further left toward 4:3, where the stats take a larger share of the width.
+class FollowsNarrowness : public Component {
+public:
+    float wideX = 0;    ///< metres, on a 16:9 screen
+    float narrowX = 0;  ///< metres, on a 4:3 screen
+
+private:
+    void frame() override {
+        const Vec3 at = object().position();
+        object().setPosition({wideX + (narrowX - wideX) * narrowness(service<Display>().size()), at.y, at.z});
     }
 };
 
@@ -208,8 +229,7 @@ Object& shopRifle(Object& parent, int rifle) {
     // a short one: the grip sits at the origin and the barrel runs forward.
     Vec3 low{1e9f}, high{-1e9f};
     extend(body, Mat4{1}, low, high);
-    // Then right of the camera's mark by `rifleShift`, into the room that the stats leave in the armoury.
-    spawned.setLocalPosition({0, -0.05f, (low.z < high.z ? -(low.z + high.z) / 2 : -0.35f) + rifleShift});
+    spawned.setLocalPosition({0, -0.05f, low.z < high.z ? -(low.z + high.z) / 2 : -0.35f});
     for (Object* kind : spawned.children()) {
         if (kind->name() != "Scope" && kind->name() != "Muzzle" && kind->name() != "Magazine" && kind->name() != "Ammo")
             continue;
@@ -259,7 +279,11 @@ void showroom(World& world, std::vector<Ref<Object>>& models, Object*& gunsRoot)
     body.childNamed("Ammo")->setTag(tags::ammoTarget);
 
     // The title looks at a point left of the rifle, which puts the rifle right of the title's shaded column.
-    Object& titleView = world.create("Title View").setPosition({-0.17f + rifleShift / 2, 0.03f, 0});
+    Object& titleView = world.create("Title View").setPosition({-0.2f, 0.03f, 0});
+    FollowsNarrowness& armouryView =
+        world.create("Armoury View").setPosition({-armouryShift, 0, 0}).add<FollowsNarrowness>();
+    armouryView.wideX = -armouryShift;
+    armouryView.narrowX = -armouryShift - 0.1f;
     Object& camera = world.create(objects::mainCamera).setTag(Camera::mainTag);
     camera.setPosition(titleView.position() + MainMenu::titleViewOffset).lookAt(titleView.position());
     Camera& lens = camera.add<Camera>();
@@ -416,6 +440,7 @@ void buildMenuScene(World& world) {
     menu.ClickSound = soundTemplate("Click Sound", pressSound);
     menu.Guns = *gunsRoot;
     menu.TitleView = world.find("Title View");
+    menu.ArmouryView = world.find("Armoury View");
     menu.MusicOfMenu = manager.addChild("Music").add<AudioSource>();
     menu.MusicOfMenu->clip = sounds::menuTheme();
     menu.MusicOfMenu->loop = true;
