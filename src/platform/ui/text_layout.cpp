@@ -51,6 +51,7 @@ public:
     Typesetter& operator=(const Typesetter&) = delete;
 
     const TexturePtr& atlas() const { return atlas_; }
+    std::uint32_t fills() const { return fills_; }
 
     /// Ascent and line height of a face at `pixels`.
     std::pair<float, float> metrics(Face face, int pixels) {
@@ -105,7 +106,9 @@ private:
             shelfHeight_ = 0;
         }
         if (shelfY_ + height + glyphPadding > atlasSize) {
-            // Full: begin again. Text already set this frame may show wrong letters for one picture.
+            // Full: begin again. Every layout set before points at letters that are gone, and is set again when it
+            // is next drawn (see `glyphAtlasFills`).
+            ++fills_;
             glyphs_.clear();
             atlas_->edit().pixels.assign(atlas_->image().pixels.size(), 0);
             shelfX_ = shelfY_ = glyphPadding;
@@ -131,6 +134,7 @@ private:
     std::array<FT_Face, 3> faces_{};
     TexturePtr atlas_;
     std::unordered_map<std::uint64_t, Glyph> glyphs_;
+    std::uint32_t fills_ = 0;
     int shelfX_ = glyphPadding;
     int shelfY_ = glyphPadding;
     int shelfHeight_ = 0;
@@ -335,7 +339,27 @@ std::string plainText(std::string_view markup) {
 
 const TexturePtr& glyphAtlas() { return typesetter().atlas(); }
 
+std::uint32_t glyphAtlasFills() { return typesetter().fills(); }
+
+namespace {
+
+TextLayout layOut(std::string_view text, const TextFormat& format, Rect box, float pixelsPerUnit);
+
+}  // namespace
+
 TextLayout layoutText(std::string_view text, const TextFormat& format, Rect box, float pixelsPerUnit) {
+    // The atlas may fill while this text's letters go into it, which loses the letters placed before; the second
+    // time, they all go into the fresh atlas.
+    const std::uint32_t before = glyphAtlasFills();
+    TextLayout layout = layOut(text, format, box, pixelsPerUnit);
+    if (glyphAtlasFills() != before) layout = layOut(text, format, box, pixelsPerUnit);
+    layout.atlasFill = glyphAtlasFills();
+    return layout;
+}
+
+namespace {
+
+TextLayout layOut(std::string_view text, const TextFormat& format, Rect box, float pixelsPerUnit) {
     TextLayout layout;
     const std::vector<Letter> letters = readMarkup(text, format);
     const int largest = std::max(1, static_cast<int>(std::lround(format.size * pixelsPerUnit)));
@@ -394,4 +418,5 @@ TextLayout layoutText(std::string_view text, const TextFormat& format, Rect box,
     return layout;
 }
 
+}  // namespace
 }  // namespace vx

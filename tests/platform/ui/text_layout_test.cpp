@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/ui/graphics.h"
+
 namespace vx {
 namespace {
 
@@ -71,6 +73,52 @@ TEST(TextLayout, LettersAreSetAtThePixelSizeTheyShowAt) {
     EXPECT_EQ(small.size, 20);
     EXPECT_EQ(large.size, 40);
     EXPECT_NEAR(large.extent.x, 2 * small.extent.x, 4);
+}
+
+/// Big letters at sizes that nothing else uses, until the atlas has filled and begun again.
+void fillTheAtlas() {
+    const std::uint32_t before = glyphAtlasFills();
+    for (int size = 300; glyphAtlasFills() == before && size < 600; ++size)
+        layoutText("WMQ", {.size = static_cast<float>(size)}, {{0, 0}, {4000, 1000}}, 1);
+    ASSERT_NE(glyphAtlasFills(), before) << "the atlas never filled";
+}
+
+/// Whether every letter's place in the atlas holds some ink.
+bool lettersInkedInTheAtlas(const TextLayout& layout) {
+    const Image& atlas = glyphAtlas()->image();
+    for (const GlyphQuad& glyph : layout.glyphs) {
+        const Vec2 low = glyph.uv.origin * Vec2{atlas.width, atlas.height};
+        const Vec2 high = glyph.uv.end() * Vec2{atlas.width, atlas.height};
+        int ink = 0;
+        for (int y = static_cast<int>(low.y); y < static_cast<int>(high.y); ++y) {
+            for (int x = static_cast<int>(low.x); x < static_cast<int>(high.x); ++x) ink += atlas.at(x, y)[3];
+        }
+        if (ink == 0) return false;
+    }
+    return true;
+}
+
+TEST(TextLayout, AShownTextIsSetAgainWhenTheAtlasFillsAndBeginsAgain) {
+    // The text's letters go in late, far down a fresh atlas.
+    fillTheAtlas();
+    const std::uint32_t fresh = glyphAtlasFills();
+    for (int size = 100; size < 111; ++size)
+        layoutText("WMQ", {.size = static_cast<float>(size)}, {{0, 0}, {4000, 1000}}, 1);
+    ASSERT_EQ(glyphAtlasFills(), fresh);
+    Text text;
+    text.text = "Hold";
+    text.format.size = 61;
+    DrawList list;
+    Painter drawing(list, {{0, 0}, {2000, 2000}});
+    const Rect box{{0, 0}, {400, 100}};
+    text.paint(drawing, box, 1, rgb(0xffffff));
+    ASSERT_TRUE(lettersInkedInTheAtlas(text.layout()));
+
+    // Other text fills the atlas, which begins again with a few letters at its top: the shown text's old places are
+    // empty now, so it must take new ones when it is next drawn.
+    fillTheAtlas();
+    text.paint(drawing, box, 1, rgb(0xffffff));
+    EXPECT_TRUE(lettersInkedInTheAtlas(text.layout()));
 }
 
 }  // namespace
