@@ -51,7 +51,8 @@ public:
     Typesetter& operator=(const Typesetter&) = delete;
 
     const TexturePtr& atlas() const { return atlas_; }
-    std::uint32_t fills() const { return fills_; }
+    /// Counts the times the atlas was begun again, which leaves every letter placed before it pointing at others.
+    int generation() const { return generation_; }
 
     /// Ascent and line height of a face at `pixels`.
     std::pair<float, float> metrics(Face face, int pixels) {
@@ -106,10 +107,9 @@ private:
             shelfHeight_ = 0;
         }
         if (shelfY_ + height + glyphPadding > atlasSize) {
-            // Full: begin again. Every layout set before points at letters that are gone, and is set again when it
-            // is next drawn (see `glyphAtlasFills`).
-            ++fills_;
+            // Full: begin again, as after a few window sizes' worth of letters. Text set before it is set again.
             glyphs_.clear();
+            ++generation_;
             atlas_->edit().pixels.assign(atlas_->image().pixels.size(), 0);
             shelfX_ = shelfY_ = glyphPadding;
             shelfHeight_ = 0;
@@ -134,10 +134,10 @@ private:
     std::array<FT_Face, 3> faces_{};
     TexturePtr atlas_;
     std::unordered_map<std::uint64_t, Glyph> glyphs_;
-    std::uint32_t fills_ = 0;
     int shelfX_ = glyphPadding;
     int shelfY_ = glyphPadding;
     int shelfHeight_ = 0;
+    int generation_ = 0;
 };
 
 Typesetter& typesetter() {
@@ -339,27 +339,9 @@ std::string plainText(std::string_view markup) {
 
 const TexturePtr& glyphAtlas() { return typesetter().atlas(); }
 
-std::uint32_t glyphAtlasFills() { return typesetter().fills(); }
-
-namespace {
-
-TextLayout layOut(std::string_view text, const TextFormat& format, Rect box, float pixelsPerUnit);
-
-}  // namespace
+bool TextLayout::current() const { return atlasGeneration == typesetter().generation(); }
 
 TextLayout layoutText(std::string_view text, const TextFormat& format, Rect box, float pixelsPerUnit) {
-    // The atlas may fill while this text's letters go into it, which loses the letters placed before; the second
-    // time, they all go into the fresh atlas.
-    const std::uint32_t before = glyphAtlasFills();
-    TextLayout layout = layOut(text, format, box, pixelsPerUnit);
-    if (glyphAtlasFills() != before) layout = layOut(text, format, box, pixelsPerUnit);
-    layout.atlasFill = glyphAtlasFills();
-    return layout;
-}
-
-namespace {
-
-TextLayout layOut(std::string_view text, const TextFormat& format, Rect box, float pixelsPerUnit) {
     TextLayout layout;
     const std::vector<Letter> letters = readMarkup(text, format);
     const int largest = std::max(1, static_cast<int>(std::lround(format.size * pixelsPerUnit)));
@@ -396,27 +378,35 @@ TextLayout layOut(std::string_view text, const TextFormat& format, Rect box, flo
 
     const int row = static_cast<int>(format.align) / 3;
     const int column = static_cast<int>(format.align) % 3;
-    float y = box.origin.y + (box.size.y - setting.height) * static_cast<float>(row) * 0.5f;
+    const float top = box.origin.y + (box.size.y - setting.height) * static_cast<float>(row) * 0.5f;
     Typesetter& types = typesetter();
-    for (const Line& line : setting.lines) {
-        float x = box.origin.x + (box.size.x - line.width) * static_cast<float>(column) * 0.5f;
-        const float baseline = std::round(y + line.ascent);
-        for (std::size_t i = line.first; i < line.end; ++i) {
-            const Letter& letter = letters[i];
-            const int size = std::max(1, static_cast<int>(std::lround(static_cast<float>(pixels) * letter.scale)));
-            const Glyph& glyph = types.glyph(faceOf(format, letter), size, letter.code);
-            if (glyph.size.x > 0) {
-                const Vec2 corner{std::round(x + glyph.bearing.x), baseline + glyph.bearing.y};
-                const Color color =
-                    letter.color ? letter.color->withAlpha(letter.color->a * format.color.a) : format.color;
-                layout.glyphs.push_back({{corner, glyph.size}, glyph.uv, color});
+    const auto place = [&] {
+        layout.glyphs.clear();
+        layout.atlasGeneration = types.generation();
+        float y = top;
+        for (const Line& line : setting.lines) {
+            float x = box.origin.x + (box.size.x - line.width) * static_cast<float>(column) * 0.5f;
+            const float baseline = std::round(y + line.ascent);
+            for (std::size_t i = line.first; i < line.end; ++i) {
+                const Letter& letter = letters[i];
+                const int size = std::max(1, static_cast<int>(std::lround(static_cast<float>(pixels) * letter.scale)));
+                const Glyph& glyph = types.glyph(faceOf(format, letter), size, letter.code);
+                if (glyph.size.x > 0) {
+                    const Vec2 corner{std::round(x + glyph.bearing.x), baseline + glyph.bearing.y};
+                    const Color color =
+                        letter.color ? letter.color->withAlpha(letter.color->a * format.color.a) : format.color;
+                    layout.glyphs.push_back({{corner, glyph.size}, glyph.uv, color});
+                }
+                x += advances[i];
             }
-            x += advances[i];
+            y += line.height * format.lineSpacing;
         }
-        y += line.height * format.lineSpacing;
-    }
+    };
+    place();
+    // The atlas began again part of the way through: the letters before that point at others, so place them all in
+    // the new one, where this text alone fits.
+    if (!layout.current()) place();
     return layout;
 }
 
-}  // namespace
 }  // namespace vx

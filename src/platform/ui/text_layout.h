@@ -43,7 +43,10 @@ struct TextLayout {
     Vec2 extent;     ///< of the lines, in pixels
     int lines = 0;
     bool fits = true;
-    std::uint32_t atlasFill = 0;  ///< `glyphAtlasFills()` when it was set: its letters' places hold until the next
+    int atlasGeneration = 0;  ///< of the glyph atlas that the letters were placed in
+
+    /// False once the glyph atlas has been begun again: the letters' places are then someone else's.
+    bool current() const;
 };
 
 /// Sets `text` in `box` (pixels), `pixelsPerUnit` pixels to each unit of the format's sizes. Letters are rasterised at
@@ -56,8 +59,6 @@ std::string plainText(std::string_view markup);
 
 /// The picture that every `GlyphQuad` is cut from; white letters on transparency, to be tinted.
 const TexturePtr& glyphAtlas();
-/// How often the atlas has filled and begun again: a layout set at another count points at letters that are gone.
-std::uint32_t glyphAtlasFills();
 
 /// A colour by its markup name ("red", "orange") or `#rrggbb` / `#rrggbbaa`; false if it is neither.
 bool parseColor(std::string_view text, Color& color);

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/render/draw_list.h"
 #include "platform/ui/graphics.h"
+#include "platform/ui/painter.h"
 
 namespace vx {
 namespace {
@@ -75,50 +77,31 @@ TEST(TextLayout, LettersAreSetAtThePixelSizeTheyShowAt) {
     EXPECT_NEAR(large.extent.x, 2 * small.extent.x, 4);
 }
 
-/// Big letters at sizes that nothing else uses, until the atlas has filled and begun again.
-void fillTheAtlas() {
-    const std::uint32_t before = glyphAtlasFills();
-    for (int size = 300; glyphAtlasFills() == before && size < 600; ++size)
-        layoutText("WMQ", {.size = static_cast<float>(size)}, {{0, 0}, {4000, 1000}}, 1);
-    ASSERT_NE(glyphAtlasFills(), before) << "the atlas never filled";
-}
-
-/// Whether every letter's place in the atlas holds some ink.
-bool lettersInkedInTheAtlas(const TextLayout& layout) {
-    const Image& atlas = glyphAtlas()->image();
-    for (const GlyphQuad& glyph : layout.glyphs) {
-        const Vec2 low = glyph.uv.origin * Vec2{atlas.width, atlas.height};
-        const Vec2 high = glyph.uv.end() * Vec2{atlas.width, atlas.height};
-        int ink = 0;
-        for (int y = static_cast<int>(low.y); y < static_cast<int>(high.y); ++y) {
-            for (int x = static_cast<int>(low.x); x < static_cast<int>(high.x); ++x) ink += atlas.at(x, y)[3];
-        }
-        if (ink == 0) return false;
-    }
-    return true;
-}
-
-TEST(TextLayout, AShownTextIsSetAgainWhenTheAtlasFillsAndBeginsAgain) {
-    // The text's letters go in late, far down a fresh atlas.
-    fillTheAtlas();
-    const std::uint32_t fresh = glyphAtlasFills();
-    for (int size = 100; size < 111; ++size)
-        layoutText("WMQ", {.size = static_cast<float>(size)}, {{0, 0}, {4000, 1000}}, 1);
-    ASSERT_EQ(glyphAtlasFills(), fresh);
-    Text text;
-    text.text = "Hold";
-    text.format.size = 61;
+TEST(TextLayout, ATextIsSetAgainOnceTheAtlasBeganAgain) {
+    // Many window sizes' worth of letters fill the atlas, which then begins again: a text set before points at
+    // letters that are no longer there, and a text graphic must notice and set itself again.
+    Text heading;
+    heading.text = "Mission";
+    heading.format = {.size = 20};
     DrawList list;
-    Painter drawing(list, {{0, 0}, {2000, 2000}});
-    const Rect box{{0, 0}, {400, 100}};
-    text.paint(drawing, box, 1, rgb(0xffffff));
-    ASSERT_TRUE(lettersInkedInTheAtlas(text.layout()));
+    Painter painter(list, {{0, 0}, {1000, 1000}});
+    heading.paint(painter, {{0, 0}, {1000, 100}}, 1, rgb(0xffffff));
+    const TextLayout before = heading.layout();
+    ASSERT_TRUE(before.current());
+    for (int pixels = 20; pixels < 400 && before.current(); pixels += 3) {
+        layoutText("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz", {.size = static_cast<float>(pixels)},
+                   {{0, 0}, {100000, 1000}}, 1);
+    }
+    ASSERT_FALSE(before.current()) << "the atlas never filled";
+    heading.paint(painter, {{0, 0}, {1000, 100}}, 1, rgb(0xffffff));
+    EXPECT_TRUE(heading.layout().current());
+    ASSERT_EQ(heading.layout().glyphs.size(), before.glyphs.size());
 
-    // Other text fills the atlas, which begins again with a few letters at its top: the shown text's old places are
-    // empty now, so it must take new ones when it is next drawn.
-    fillTheAtlas();
-    text.paint(drawing, box, 1, rgb(0xffffff));
-    EXPECT_TRUE(lettersInkedInTheAtlas(text.layout()));
+    // A text longer than what is left begins the atlas again part of the way: all its letters are in the new one.
+    std::string longText;
+    for (int pixels = 0; pixels < 60 && longText.size() < 4000; ++pixels) longText += "Quick brown foxes jump. ";
+    const TextLayout large = layoutText(longText, {.size = 90, .wrap = true}, {{0, 0}, {4000, 100000}}, 1);
+    EXPECT_TRUE(large.current());
 }
 
 }  // namespace
