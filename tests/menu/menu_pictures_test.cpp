@@ -135,6 +135,14 @@ protected:
             }
             shown.push_back({&*text, *ink});
         }
+        // Every button a finger can reach is a touch target of at least 7% of the screen's height.
+        for (const Ref<Button>& button : world.all<Button>()) {
+            if (!button->object().activeInScene() || !button->usable() || !within(button->object(), *root)) continue;
+            const Ref<RectTransform> rect = button->object().find<RectTransform>();
+            if (!rect) continue;
+            EXPECT_GE(rect->screenRect().size.y, 0.07f * screen.y - 0.5f)
+                << button->object().name() << " is too small to touch";
+        }
     }
 };
 
@@ -215,6 +223,16 @@ TEST_P(MenuPictureTest, EveryScreenAndDialogLooksFinished) {
     wait(4s);
     look("grid", menu().LevelSelection);
     MyLevelSelection& grid = *MyLevelSelection::Instance;
+    // The grid and its briefing side by side, every tile inside the grid.
+    const Rect gridBox = find("Grid")->get<RectTransform>().screenRect();
+    const Rect briefBox = find("Mission Description")->get<RectTransform>().screenRect();
+    EXPECT_LE(gridBox.end().x, briefBox.origin.x) << "the grid runs under its briefing";
+    EXPECT_LE(briefBox.end().x, world.service<Display>().size().x);
+    for (const Ref<Button>& tile : grid.Levels) {
+        const Rect box = tile->object().get<RectTransform>().screenRect();
+        EXPECT_TRUE(box.origin.x >= gridBox.origin.x && box.end().x <= gridBox.end().x)
+            << tile->object().name() << " lies past the grid's edge";
+    }
     grid.ScrollBarOfLevel->parent()->get<ScrollView>().setNormalizedPosition({0, 0});
     step(2);
     look("grid-end", menu().LevelSelection);
