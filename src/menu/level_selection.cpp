@@ -19,10 +19,11 @@ void show(const Ref<Object>& object, bool shown) {
     if (object) object->setActive(shown);
 }
 
-constexpr const char* scopeText = "Upgrade your rifle's scope to see further";
-constexpr const char* magazineText = "Upgrade your rifle's magazine to steady your aim";
-constexpr const char* muzzleText = "Upgrade your rifle's muzzle to reach further";
-constexpr const char* ammoText = "Upgrade your rifle's ammunition to hit harder";
+// The advice is worded as the menu has always worded it, the double blank before the part included.
+constexpr const char* scopeText = "It is recommend to upgrade your gun's  Scope";
+constexpr const char* magazineText = "It is recommend to upgrade your gun's  Magazine";
+constexpr const char* muzzleText = "It is recommend to upgrade your gun's  Muzzle to increase the Range";
+constexpr const char* ammoText = "It is recommend to upgrade your gun's  Ammo to increase the Damage";
 
 /// An upgrade that the grid points to once enough missions are won: the kind, the level it stands at, and how many
 /// missions must be won first.
