@@ -41,8 +41,8 @@ const std::vector<Hint>& hints() {
         {{"Boss"}, {}},                    // the helicopter lifts off with him
         {{"Soldier 1", "Soldier 2"}, {}},  // the guards' fire, or the prisoner at the gate
         {{"Rigger"}, {}, true},
-        {{"Climber"}, {}},  // he is in at the window and away
-        {{"Bomber"}, {}},   // he reaches the crowd
+        {{"Climber"}, {}},           // he is in at the window and away
+        {{"Bomber Head Zone"}, {}},  // the head, never the vest; or he reaches the crowd
         {{"Hostage Taker"}, "Hostage"},
         {{"Robber"}, {}},  // the van leaves
         {{"Executioner"}, "Victim"},

@@ -56,6 +56,13 @@ struct Ground {
         const bool northRunning = offLine(place.position.x) < offLine(place.position.z);
         return place.position + (northRunning ? Vec3{0, 0, metres} : Vec3{metres, 0, 0});
     }
+    /// `metres` from the place toward the nest, and `across` to the right of that line, on the ground: where the
+    /// nest sees what it sees of the place itself.
+    Vec3 towardNest(float metres, float across) const {
+        const Vec3 toward =
+            glm::normalize(Vec3{nest.position.x - place.position.x, 0, nest.position.z - place.position.z});
+        return place.position + toward * metres + Vec3{toward.z, 0, -toward.x} * across;
+    }
     /// A roof has no street below it that a runner can reach.
     bool onRoof() const { return place.position.y > 1; }
 };
@@ -228,7 +235,8 @@ void twoGroups(Cast& cast) {
     const Ground ground = lay(cast, 8);
     level_6_failed& watch = cast.mission().addChild("Watcher").add<level_6_failed>();
     auto [r, b, g] = talkers(cast, ground);
-    const Ground other{ground.place.moved({0, 0, 9}), ground.nest};
+    // Side by side across the square, as the nest sees it, so that neither group stands behind the other.
+    const Ground other{{ground.towardNest(0, -7), ground.place.heading}, ground.nest};
     stage::Actor r1 = cast.person(woman().dress(rgb(0xb8463c)), "Red 2", other.spot(-0.7f, 0, 90), "talk");
     stage::Actor b1 = cast.person(man().jacket(rgb(0x2f5fb8)), "Blue 2", other.spot(0.7f, 0, -90), "cell_talk");
     stage::Actor g1 = cast.person(woman().coat(rgb(0x3e8a6a)), "Green 2", other.spot(0, 0.9f, 180), "talk");
@@ -519,8 +527,10 @@ void bomber(Cast& cast) {
         plot.civil_ragdols.push_back(stage::deadBodyOf(one.look, one.name));
     }
     const PersonLook vest = man().jacket(olive, tan).wearingBombVest().trousers(charcoal).beard().beanie(ink);
-    stage::Actor walker = cast.person(vest, "Bomber", ground.spot(16, -16, -45));
-    walker.walks({ground.at(8, -8), ground.at(3.2f, -3)}, 1.1f);
+    // He crosses the open square on the nest's side of the fountain, in sight all the way.
+    const Vec3 from = ground.towardNest(14, 10);
+    stage::Actor walker = cast.person(vest, "Bomber", {from, towards(from, ground.place.position)});
+    walker.walks({ground.towardNest(7, 5), ground.towardNest(3, 1.5f)}, 1.1f);
     cast.carries(walker.object(), "civil_enemy");
     plot.civil_enemy = walker.object();
     plot.civil_enemy_ragdoll = stage::deadBodyOf(vest, "Bomber");

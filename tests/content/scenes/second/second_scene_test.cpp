@@ -8,8 +8,12 @@
 
 #include "campaigns/second/outcome.h"
 #include "campaigns/second/result_screen.h"
+#include "core/rifle/gun.h"
 #include "platform/audio/audio.h"
 #include "platform/input/input.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
+#include "platform/render/camera.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/ui.h"
 #include "services/names/keys.h"
@@ -147,6 +151,47 @@ TEST_P(SecondEnding, CanBeLostByItsOwnWay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EachMission, SecondEnding, ::testing::ValuesIn(endings),
+                         [](const auto& info) { return fmt::format("Mission{}", info.param.mission + 1); });
+
+/// Whether a shot from the rifle's eye could meet some limb of `person` now.
+bool inSight(World& world, Vec3 eye, const Object& person) {
+    for (const Ref<Collider>& limb : person.allInChildren<Collider>()) {
+        if (!limb->live() || limb->trigger) continue;
+        const Vec3 toward = limb->bounds().centre() - eye;
+        const float distance = glm::length(toward);
+        const std::optional<RayHit> hit = world.service<Physics>().raycast(eye, toward / distance, distance + 1);
+        if (hit && hit->collider.get() == limb.get()) return true;
+    }
+    return false;
+}
+
+using MarksInSight = SecondEnding;
+
+// A mark behind a wall, a crowd or a row of trees for most of the time that it may fall cannot be played.
+TEST_P(MarksInSight, ForMostOfTheirTime) {
+    load(GetParam().mission);
+    begin();
+    wait(GetParam().win.before);
+    std::vector<std::string_view> marks = GetParam().win.fall;
+    marks.insert(marks.end(), GetParam().lose.fall.begin(), GetParam().lose.fall.end());
+    std::vector<int> looks(marks.size()), seen(marks.size());
+    for (int sample = 0; sample < 20 && !screen().ended(); ++sample) {
+        ASSERT_TRUE(Gun::instance && Gun::instance->NormalCamera);
+        const Vec3 eye = Gun::instance->NormalCamera->object().position();
+        for (std::size_t i = 0; i < marks.size(); ++i) {
+            const Ref<Object> person = world.find(marks[i]);
+            if (!person) continue;
+            ++looks[i];
+            seen[i] += inSight(world, eye, *person) ? 1 : 0;
+        }
+        wait(0.5s);
+    }
+    for (std::size_t i = 0; i < marks.size(); ++i) {
+        EXPECT_GE(seen[i] * 4, looks[i] * 3) << marks[i] << " was in sight " << seen[i] << " times of " << looks[i];
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachMission, MarksInSight, ::testing::ValuesIn(endings),
                          [](const auto& info) { return fmt::format("Mission{}", info.param.mission + 1); });
 
 }  // namespace
