@@ -26,7 +26,11 @@ struct Hint {
     std::vector<std::string_view> targets;
     std::string_view innocent;
     bool noLoss = false;
+    std::string_view cue;  ///< an object that shows once the targets may fall, which the player waits to see
 };
+
+/// The view that opens a mission, which holds the rifle back until it closes.
+constexpr std::string_view openingView = "Opening Camera";
 
 const std::vector<Hint>& hints() {
     // By mission; the missions' own tests keep the same list of who ends each one.
@@ -41,8 +45,8 @@ const std::vector<Hint>& hints() {
         {{"Boss"}, {}},                    // the helicopter lifts off with him
         {{"Soldier 1", "Soldier 2"}, {}},  // the guards' fire, or the prisoner at the gate
         {{"Rigger"}, {}, true},
-        {{"Climber"}, {}},           // he is in at the window and away
-        {{"Bomber Head Zone"}, {}},  // the head, never the vest; or he reaches the crowd
+        {{"Climber"}, {}, false, "Rope Taut"},  // on the rope, or he is in at the window and away
+        {{"Bomber Head Zone"}, {}},             // the head, never the vest; or he reaches the crowd
         {{"Hostage Taker"}, "Hostage"},
         {{"Robber"}, {}},  // the van leaves
         {{"Executioner"}, "Victim"},
@@ -81,6 +85,10 @@ std::string play(Playthrough& game, int number, Goal goal) {
     const auto lost = [&] { return shown(world, &level_failed_complete::failed_canvas); };
     const auto settled = [&] { return won() || lost(); };
     const double since = world.time().realNow();
+    if (game.shown(openingView)) {
+        game.waitFor(
+            "the opening view to hand the rifle back", [&] { return !game.shown(openingView); }, 30s);
+    }
     const auto shoot = [&](std::string_view name) {
         for (int shots = 0; shots < mostShots && !settled() && game.shown(name); ++shots) {
             game.waitFor(
@@ -96,6 +104,12 @@ std::string play(Playthrough& game, int number, Goal goal) {
         if (hint.targets.empty()) {
             game.wait(24);
             shoot("Buyer");
+        }
+        if (!hint.cue.empty()) {
+            // Watching him come on, then the shot once he may fall.
+            if (!hint.targets.empty()) game.aim(std::string(hint.targets.front()));
+            game.waitFor(
+                "the moment to shoot", [&] { return game.shown(hint.cue) || settled(); }, patience);
         }
         for (std::string_view target : hint.targets) shoot(target);
         game.waitFor("the complete canvas", settled, hint.targets.empty() ? outcomeLimit : patience);

@@ -162,11 +162,13 @@ void postersAndCourier(Cast& cast) {
 }
 
 // 3 and 19: the man in the cap takes the beggar's cup; the beggar sets off first.
-void capAndBeggar(Cast& cast, int staging) {
+/// `runTo` is where the beggar runs: metres along the street, or, where the street runs out of sight, `towardNestRun`
+/// metres toward the nest.
+void capAndBeggar(Cast& cast, int staging, float runTo = -14, float towardNestRun = 0) {
     const Ground ground = lay(cast, staging);
     stage::Actor cap = cast.person(man().hat(rgb(0xc03030)).hoodie(graphite), "Cap", ground.spot(-0.6f, 0, 90), "talk");
     stage::Actor beggar = cast.person(man().coat(tan).beard(), "Beggar", ground.spot(0.6f, 0, -90), "Nervous");
-    cast.goal("Goal", ground.street(-14));
+    cast.goal("Goal", towardNestRun > 0 ? ground.towardNest(towardNestRun, 0) : ground.street(runTo));
     cast.flees(cap.object());
     cast.flees(beggar.object());
     level_3_failed& watch = cast.mission().addChild("Watcher").add<level_3_failed>();
@@ -175,10 +177,12 @@ void capAndBeggar(Cast& cast, int staging) {
 }
 
 void openingShot(Cast& cast) {
-    capAndBeggar(cast, 7);
-    const Ground ground{Spot(vx::city::missionStagings[7].place), vx::city::missionStagings[7].nest};
+    constexpr int crossroads = 1;  // on the open corner, where no tree or shelter stands over them
+    capAndBeggar(cast, crossroads, 0, 12);
+    const Ground ground{Spot(vx::city::missionStagings[crossroads].place), vx::city::missionStagings[crossroads].nest};
     Object& characters = cast.stage().characters();
-    Object& lens = cast.mission().addChild("Opening Camera", ground.at(6, -10) + Vec3{0, 3, 0});
+    // A few steps off on the nest's side, at a passer-by's height, so that no wall stands between.
+    Object& lens = cast.mission().addChild("Opening Camera", ground.towardNest(8, 3) + Vec3{0, 2.2f, 0});
     lens.lookAt(ground.at(0, 0) + Vec3{0, 1.2f, 0});
     lens.add<Camera>().depth = 5;
     bullet_trigger_level3& opening = cast.volume("Scatter", ground.at(0, 0), {8, 4, 8}).add<bullet_trigger_level3>();
@@ -371,6 +375,65 @@ private:
     bool released_ = false;
 };
 
+/// Sets a walker's pace anew once their animator shows `cueBool`: the climber, hand over hand, is slower on the rope
+/// than on the pavement.
+class PaceOnCue : public Component {
+public:
+    std::string_view cueBool;
+    float speed = 1;  ///< units a second, from the cue on
+    Ref<PathMover> mover;
+
+private:
+    void frame() override {
+        const Ref<Animator> animator = object().find<Animator>();
+        if (!mover || !animator || !animator->getBool(cueBool)) return;
+        mover->speed = speed;
+        setEnabled(false);
+    }
+};
+
+/// Stops a walker for `hold` seconds of game time, now and then: once, `once` seconds after the start, and, with
+/// `atEnds`, each time the walk turns back at an end of a ping-pong route. A robber sets down his sack, a bomber
+/// looks round before he goes on; those are the moments that a player waits for.
+class Pauses : public Component {
+public:
+    Ref<PathMover> mover;
+    std::string_view moving;  ///< the animator's bool while they walk, let go while they stand
+    Seconds hold = 2s;
+    Seconds once = 0s;  ///< 0: no pause on the clock
+    bool atEnds = false;
+
+private:
+    void start() override { direction_ = mover ? mover->direction() : 1; }
+    void frame() override {
+        if (!mover) return;
+        const float delta = time().delta();
+        if (standing_ > 0) {
+            standing_ -= delta;
+            if (standing_ <= 0) setStanding(false);
+            return;
+        }
+        clock_ += delta;
+        const bool due = once > 0s && !pausedOnce_ && clock_ >= once.count();
+        const bool turned = atEnds && mover->direction() != direction_;
+        direction_ = mover->direction();
+        if (!due && !turned) return;
+        pausedOnce_ = pausedOnce_ || due;
+        standing_ = static_cast<float>(hold.count());
+        setStanding(true);
+    }
+    void setStanding(bool still) {
+        mover->setEnabled(!still);
+        const Ref<Animator> animator = object().find<Animator>();
+        if (animator && !moving.empty()) animator->setBool(moving, !still);
+    }
+
+    float clock_ = 0;     ///< game seconds since the start
+    float standing_ = 0;  ///< game seconds of the pause still to come
+    int direction_ = 1;
+    bool pausedOnce_ = false;
+};
+
 /// A person who stands still until `cueState` (a state of their animator) plays, then runs for "Goal" or "Goal1".
 void runsOnCue(Cast& cast, Object& person, std::string_view cueState, bool second = false) {
     cast.flees(person, 0, second);
@@ -479,6 +542,11 @@ void ropeClimb(Cast& cast) {
     stage::Actor climber =
         cast.person(man().hoodie(rgb(0x4a4a58)).beanie(ink).jeans(), "Climber", {ground.street(-24), 0});
     climber.walks({foot, foot + Vec3{0, cradleHeight - 0.4f, 0}}, 1.3f);
+    // Some fifteen seconds on the rope: the time in which he may fall.
+    PaceOnCue& pace = climber.object().add<PaceOnCue>();
+    pace.cueBool = "rope_climb";
+    pace.speed = 0.7f;
+    pace.mover = climber.path().get<PathMover>();
     cast.carries(climber.object(), "Rope");
     // Hung well below him, this mark reaches the rope's foot only once he reaches the cradle: he is in.
     cast.carries(climber.object(), "Civilian", {0.4f, 0.4f, 0.4f})
@@ -527,10 +595,16 @@ void bomber(Cast& cast) {
         plot.civil_ragdols.push_back(stage::deadBodyOf(one.look, one.name));
     }
     const PersonLook vest = man().jacket(olive, tan).wearingBombVest().trousers(charcoal).beard().beanie(ink);
-    // He crosses the open square on the nest's side of the fountain, in sight all the way.
-    const Vec3 from = ground.towardNest(14, 10);
+    // He comes across the open far side of the square, facing the nest, in sight all the way.
+    const Vec3 from = ground.towardNest(-15, 4);
     stage::Actor walker = cast.person(vest, "Bomber", {from, towards(from, ground.place.position)});
-    walker.walks({ground.towardNest(7, 5), ground.towardNest(3, 1.5f)}, 1.1f);
+    walker.walks({ground.towardNest(-9, 3), ground.towardNest(-3.2f, 1.5f)}, 1.1f);
+    // At the edge of the square he stands and gathers his nerve: the still moment for a shot at the head.
+    Pauses& nerve = walker.object().add<Pauses>();
+    nerve.mover = walker.path().get<PathMover>();
+    nerve.moving = "Walk";
+    nerve.once = 0.5s;
+    nerve.hold = 12s;
     cast.carries(walker.object(), "civil_enemy");
     plot.civil_enemy = walker.object();
     plot.civil_enemy_ragdoll = stage::deadBodyOf(vest, "Bomber");
@@ -590,6 +664,12 @@ void bankRobber(Cast& cast) {
     const PersonLook robberLook = man().jacket(rgb(0x30343c)).mask().jeans(ink);
     stage::Actor robber = cast.person(robberLook, "Robber", {door, 180});
     robber.walks({door, kerb}, 2.6f, "Walk", PathMover::Ends::PingPong);
+    // He stops at the door and at the van, to take up a sack and to heave it in.
+    Pauses& handling = robber.object().add<Pauses>();
+    handling.mover = robber.path().get<PathMover>();
+    handling.moving = "box_jog";
+    handling.atEnds = true;
+    handling.hold = 2s;
     cast.carries(robber.object(), "bank");
     Object& carried = extras::prop(robber.object(), Prop::CashBag, {0, 1.0f, 0.38f}, 0, "Sack Carried");
     Object& driver = cast.person(robberLook, "Robber At The Wheel", {van.position(), 180}, "Sit").object();

@@ -175,7 +175,7 @@ TEST_P(MarksInSight, ForMostOfTheirTime) {
     std::vector<std::string_view> marks = GetParam().win.fall;
     marks.insert(marks.end(), GetParam().lose.fall.begin(), GetParam().lose.fall.end());
     std::vector<int> looks(marks.size()), seen(marks.size());
-    for (int sample = 0; sample < 20 && !screen().ended(); ++sample) {
+    for (int sample = 0; sample < 40 && !screen().ended(); ++sample) {
         ASSERT_TRUE(Gun::instance && Gun::instance->NormalCamera);
         const Vec3 eye = Gun::instance->NormalCamera->object().position();
         for (std::size_t i = 0; i < marks.size(); ++i) {
