@@ -776,17 +776,28 @@ void spareChange(Cast& cast) { capAndBeggar(cast, 14); }
 
 // 20: three plotters walk off together for the corner; if one of them gets there, they are gone.
 void walkout(Cast& cast) {
-    const Ground ground = lay(cast, 23);
-    const Vec3 corner = ground.street(-40);
+    constexpr int carPark = 20;
+    const Ground ground = lay(cast, carPark);
+    // Away from the nest across the open lot, to the corner at its far end.
+    const Vec3 corner = ground.towardNest(-40, 0);
+    const Vec3 along = glm::normalize(corner - ground.place.position);
+    const Vec3 across{along.z, 0, -along.x};
     const PersonLook looks[] = {man().suit(navy).fedora(), man().coat(brown).beard(),
                                 man().jacket(olive).hat(Hat::Cap, ink)};
     const char* names[] = {"Red", "Blue", "Green"};
     Object* plotters[3];
+    // Abreast, so that none walks in another's shadow; they have a last word before they go.
     for (int i = 0; i < 3; ++i) {
-        const Vec3 from = ground.street(1.6f * static_cast<float>(i));
+        const Vec3 beside = across * (1.3f * static_cast<float>(i - 1));
+        const Vec3 from = ground.place.position + beside;
         stage::Actor one = cast.person(looks[i], names[i], {from, towards(from, corner)});
-        one.walks({corner}, 1.05f + 0.05f * static_cast<float>(i));
+        one.walks({corner + beside}, 0.9f);
         cast.carries(one.object(), "civil_enemy");
+        Pauses& lastWord = one.object().add<Pauses>();
+        lastWord.mover = one.path().get<PathMover>();
+        lastWord.moving = "Walk";
+        lastWord.once = 0.2s;
+        lastWord.hold = 12s;
         plotters[i] = &one.object();
     }
     level_20_failed& watch = cast.volume("Corner", corner, {8, 3, 3}).add<level_20_failed>();
