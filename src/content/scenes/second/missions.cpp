@@ -808,16 +808,28 @@ void walkout(Cast& cast) {
 
 // 21: a pickpocket brushes past a man at the cafe and walks on for the corner.
 void pickpocket(Cast& cast) {
-    const Ground ground = lay(cast, 17);
-    stage::Actor mark = cast.person(man().suit(rgb(0x6a5a4a)).glasses(), "Mark", ground.spot(0, 0, 0), "cell_talk");
+    constexpr int cafeFromTheHotel = 14;
+    const Ground ground = lay(cast, cafeFromTheHotel);
+    // The table between two of the avenue's trees, which the hotel sees past; the thief loiters a step away, then
+    // brushes by on the kerb side and walks off south for the corner.
+    const Vec3 table = ground.street(-6);
+    const Vec3 kerbSide{0.8f, 0, 0};
+    stage::Actor mark =
+        cast.person(man().suit(rgb(0x6a5a4a)).glasses(), "Mark", {table, ground.place.heading}, "cell_talk");
+    const Vec3 loiter = ground.street(-2.5f) + kerbSide;
     stage::Actor thief = cast.person(man().hoodie(rgb(0x3a5a3a)).hat(Hat::Cap, charcoal), "Pickpocket",
-                                     {ground.street(18), towards(ground.street(18), ground.place.position)});
-    thief.walks({ground.at(-0.7f, 0), ground.street(-28)}, 1.2f);
+                                     {loiter, towards(loiter, table)});
+    thief.walks({table + kerbSide, ground.street(-28)}, 1.2f);
+    Pauses& loitering = thief.object().add<Pauses>();
+    loitering.mover = thief.path().get<PathMover>();
+    loitering.moving = "Walk";
+    loitering.once = 0.2s;
+    loitering.hold = 5s;
     cast.carries(thief.object(), "civil_enemy");
     level_21_fail& watch = cast.volume("Corner", ground.street(-28), {4, 3, 4}).add<level_21_fail>();
     watch.looch = thief.object();
     watch.civil_man = mark.object();
-    cast.person(woman().dress(rose), "Waitress", ground.spot(1.6f, -1.2f, -90), "talk");
+    cast.person(woman().dress(rose), "Waitress", {table + Vec3{-1.2f, 0, 1.6f}, ground.place.heading - 90}, "talk");
 }
 
 // 22: three at the dress shop window; a round that goes past sends all three running.
