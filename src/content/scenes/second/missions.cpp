@@ -162,13 +162,11 @@ void postersAndCourier(Cast& cast) {
 }
 
 // 3 and 19: the man in the cap takes the beggar's cup; the beggar sets off first.
-/// `runTo` is where the beggar runs: metres along the street, or, where the street runs out of sight, `towardNestRun`
-/// metres toward the nest.
-void capAndBeggar(Cast& cast, int staging, float runTo = -14, float towardNestRun = 0) {
+void capAndBeggar(Cast& cast, int staging) {
     const Ground ground = lay(cast, staging);
     stage::Actor cap = cast.person(man().hat(rgb(0xc03030)).hoodie(graphite), "Cap", ground.spot(-0.6f, 0, 90), "talk");
     stage::Actor beggar = cast.person(man().coat(tan).beard(), "Beggar", ground.spot(0.6f, 0, -90), "Nervous");
-    cast.goal("Goal", towardNestRun > 0 ? ground.towardNest(towardNestRun, 0) : ground.street(runTo));
+    cast.goal("Goal", ground.street(-14));
     cast.flees(cap.object());
     cast.flees(beggar.object());
     level_3_failed& watch = cast.mission().addChild("Watcher").add<level_3_failed>();
@@ -178,7 +176,7 @@ void capAndBeggar(Cast& cast, int staging, float runTo = -14, float towardNestRu
 
 void openingShot(Cast& cast) {
     constexpr int crossroads = 1;  // on the open corner, where no tree or shelter stands over them
-    capAndBeggar(cast, crossroads, 0, 12);
+    capAndBeggar(cast, crossroads);
     const Ground ground{Spot(vx::city::missionStagings[crossroads].place), vx::city::missionStagings[crossroads].nest};
     Object& characters = cast.stage().characters();
     // A few steps off on the nest's side, at a passer-by's height, so that no wall stands between.

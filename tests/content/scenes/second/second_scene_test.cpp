@@ -63,6 +63,18 @@ TEST_F(SecondScene, AWinLeftInTheChannelFromAnEarlierRunDoesNotEndTheMission) {
     EXPECT_FALSE(world.all<level_failed_complete>().front()->ended());
 }
 
+// The opening of "Small Change": the beggar runs off while the view is on the pair. He runs, rather than creeping
+// off at the pace of an agent that is set down again every frame.
+TEST_F(SecondScene, ThoseWhoFleeRunForIt) {
+    load(2);
+    const Ref<Object> beggar = world.find("Beggar");
+    ASSERT_TRUE(beggar);
+    const Vec3 from = beggar->position();
+    wait(5s);  // the opening holds him for five seconds
+    wait(2s);
+    EXPECT_GT(glm::distance(beggar->position(), from), 5.0f);
+}
+
 /// How a mission is won and lost: who falls, after how long, and how long the outcome may take to come.
 struct Road {
     Seconds before = 0s;  ///< waited before anyone falls
