@@ -661,13 +661,13 @@ void bankRobber(Cast& cast) {
 
     const PersonLook robberLook = man().jacket(rgb(0x30343c)).mask().jeans(ink);
     stage::Actor robber = cast.person(robberLook, "Robber", {door, 180});
-    robber.walks({door, kerb}, 2.6f, "Walk", PathMover::Ends::PingPong);
+    robber.walks({door, kerb}, 1.8f, "Walk", PathMover::Ends::PingPong);  // a heavy sack at a jog
     // He stops at the door and at the van, to take up a sack and to heave it in.
     Pauses& handling = robber.object().add<Pauses>();
     handling.mover = robber.path().get<PathMover>();
     handling.moving = "box_jog";
     handling.atEnds = true;
-    handling.hold = 2s;
+    handling.hold = 2.5s;
     cast.carries(robber.object(), "bank");
     Object& carried = extras::prop(robber.object(), Prop::CashBag, {0, 1.0f, 0.38f}, 0, "Sack Carried");
     Object& driver = cast.person(robberLook, "Robber At The Wheel", {van.position(), 180}, "Sit").object();

@@ -101,7 +101,7 @@ const Ending endings[] = {
     {10, {20s, {"Climber"}}, {0s, {}, 60s}},  // he is in at the window and away
     {11, {0s, {"Bomber"}}, {0s, {}, 40s}},    // he reaches the crowd
     {12, {0s, {"Hostage Taker"}}, {0s, {"Hostage"}}},
-    {13, {0s, {"Robber"}}, {0s, {}, 60s}},  // the van leaves
+    {13, {0s, {"Robber"}}, {0s, {}, 75s}},  // the van leaves once the three sacks are in
     {14, {0s, {"Executioner"}}, {0s, {"Victim"}}},
     {15, {0s, {"Driver"}}, {0s, {"Officer"}}},
     {16, {0s, {"Gangster"}}, {0s, {"Minder"}}},
