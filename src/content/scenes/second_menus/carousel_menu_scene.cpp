@@ -8,6 +8,7 @@
 #include "content/scenes/second/second_scene.h"
 #include "content/scenes/second_menus/front_ends.h"
 #include "content/scenes/second_menus/rifle_stand.h"
+#include "content/scenes/second_menus/stat_line.h"
 #include "platform/audio/audio_source.h"
 #include "platform/render/camera.h"
 #include "platform/storage/preferences.h"
@@ -128,7 +129,7 @@ void buildCarouselMenu(World& world) {
         constexpr std::array<std::string_view, 4> captions{"DAMAGE", "RANGE", "ZOOM", "STABILITY"};
         for (std::size_t s = 0; s < 4; ++s) {
             const StatParts row =
-                statRow(stats, captions[s], captions[s], {24, 76 + 60 * static_cast<float>(s)}, 272, 1);
+                statLine(stats, captions[s], captions[s], {24, 76 + 60 * static_cast<float>(s)}, 272, 1);
             row.value->object().setActive(false);
             menu.stats[s] = *row.slider;
         }
