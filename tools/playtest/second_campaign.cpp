@@ -26,7 +26,8 @@ struct Hint {
     std::vector<std::string_view> targets;
     std::string_view innocent;
     bool noLoss = false;
-    std::string_view cue;  ///< an object that shows once the targets may fall, which the player waits to see
+    std::string_view cue;   ///< an object that shows once the targets may fall, which the player waits to see
+    Seconds afterCue = 0s;  ///< and then a moment more, till the target is in plain sight
 };
 
 /// The view that opens a mission, which holds the rifle back until it closes.
@@ -45,8 +46,8 @@ const std::vector<Hint>& hints() {
         {{"Boss"}, {}},                    // the helicopter lifts off with him
         {{"Soldier 1", "Soldier 2"}, {}},  // the guards' fire, or the prisoner at the gate
         {{"Rigger"}, {}, true},
-        {{"Climber"}, {}, false, "Rope Taut"},  // on the rope, or he is in at the window and away
-        {{"Bomber Head Zone"}, {}},             // the head, never the vest; or he reaches the crowd
+        {{"Climber"}, {}, false, "Rope Taut", 5s},  // on the rope above the awning; else in at the window and away
+        {{"Bomber Head Zone"}, {}},                 // the head, never the vest; or he reaches the crowd
         {{"Hostage Taker"}, "Hostage"},
         {{"Robber"}, {}},  // the van leaves
         {{"Executioner"}, "Victim"},
@@ -110,6 +111,7 @@ std::string play(Playthrough& game, int number, Goal goal) {
             if (!hint.targets.empty()) game.aim(std::string(hint.targets.front()));
             game.waitFor(
                 "the moment to shoot", [&] { return game.shown(hint.cue) || settled(); }, patience);
+            game.wait(hint.afterCue.count());
         }
         for (std::string_view target : hint.targets) shoot(target);
         game.waitFor("the complete canvas", settled, hint.targets.empty() ? outcomeLimit : patience);

@@ -104,6 +104,56 @@ std::array<stage::Actor, 3> talkers(Cast& cast, const Ground& ground, std::strin
             cast.person(green, "Green", ground.spot(0, 0.9f, 180), doing)};
 }
 
+/// Stops a walker for `hold` seconds of game time, now and then: once, `once` seconds after the start, and, with
+/// `atEnds`, each time the walk turns back at an end of a ping-pong route. A robber sets down his sack, a bomber
+/// looks round before he goes on; those are the moments that a player waits for.
+class Pauses : public Component {
+public:
+    Ref<PathMover> mover;     ///< the walk of a route; or, where it has none, the person's agent on the surface
+    std::string_view moving;  ///< the animator's bool while they walk, let go while they stand
+    Seconds hold = 2s;
+    Seconds once = 0s;  ///< 0: no pause on the clock
+    bool atEnds = false;
+
+private:
+    void start() override { direction_ = mover ? mover->direction() : 1; }
+    void frame() override {
+        if (!mover && !object().find<NavAgent>()) return;
+        const float delta = time().delta();
+        if (standing_ > 0) {
+            standing_ -= delta;
+            if (standing_ <= 0) setStanding(false);
+            return;
+        }
+        clock_ += delta;
+        const bool due = once > 0s && !pausedOnce_ && clock_ >= once.count();
+        const bool turned = atEnds && mover && mover->direction() != direction_;
+        direction_ = mover ? mover->direction() : direction_;
+        if (!due && !turned) return;
+        pausedOnce_ = pausedOnce_ || due;
+        standing_ = static_cast<float>(hold.count());
+        setStanding(true);
+    }
+    void setStanding(bool still) {
+        if (mover) {
+            mover->setEnabled(!still);
+        } else if (const Ref<NavAgent> agent = object().find<NavAgent>()) {
+            if (still) {
+                agent->stop();
+            } else {
+                agent->resume();
+            }
+        }
+        const Ref<Animator> animator = object().find<Animator>();
+        if (animator && !moving.empty()) animator->setBool(moving, !still);
+    }
+
+    float clock_ = 0;     ///< game seconds since the start
+    float standing_ = 0;  ///< game seconds of the pause still to come
+    int direction_ = 1;
+    bool pausedOnce_ = false;
+};
+
 // 1: three talk at the bus stop; a shot that misses sends them running.
 void talkersScatter(Cast& cast) {
     const Ground ground = lay(cast, 0);
@@ -202,6 +252,11 @@ void drawnGun(Cast& cast) {
         cast.person(man().hoodie(ink).beanie().holding(Prop::Pistol), "Gunman", ground.spot(0, 24, 180), "Walk");
     cast.goal("Goal1", ground.street(-30));
     cast.flees(gunman.object(), 0, true, walkSpeed);
+    // Halfway he stops and looks about him, the pistol still in his pocket: the still moment for a clean shot.
+    Pauses& looksAbout = gunman.object().add<Pauses>();
+    looksAbout.moving = "Walk";
+    looksAbout.once = 5s;
+    looksAbout.hold = 6s;
     cast.carries(gunman.object(), "civil_enemy");
     level_4_failed& watch = cast.volume("Watcher", ground.at(0, 2.5f), {6, 3, 3}).add<level_4_failed>();
     watch.civil = {a.object(), b.object()};
@@ -390,48 +445,6 @@ private:
     }
 };
 
-/// Stops a walker for `hold` seconds of game time, now and then: once, `once` seconds after the start, and, with
-/// `atEnds`, each time the walk turns back at an end of a ping-pong route. A robber sets down his sack, a bomber
-/// looks round before he goes on; those are the moments that a player waits for.
-class Pauses : public Component {
-public:
-    Ref<PathMover> mover;
-    std::string_view moving;  ///< the animator's bool while they walk, let go while they stand
-    Seconds hold = 2s;
-    Seconds once = 0s;  ///< 0: no pause on the clock
-    bool atEnds = false;
-
-private:
-    void start() override { direction_ = mover ? mover->direction() : 1; }
-    void frame() override {
-        if (!mover) return;
-        const float delta = time().delta();
-        if (standing_ > 0) {
-            standing_ -= delta;
-            if (standing_ <= 0) setStanding(false);
-            return;
-        }
-        clock_ += delta;
-        const bool due = once > 0s && !pausedOnce_ && clock_ >= once.count();
-        const bool turned = atEnds && mover->direction() != direction_;
-        direction_ = mover->direction();
-        if (!due && !turned) return;
-        pausedOnce_ = pausedOnce_ || due;
-        standing_ = static_cast<float>(hold.count());
-        setStanding(true);
-    }
-    void setStanding(bool still) {
-        mover->setEnabled(!still);
-        const Ref<Animator> animator = object().find<Animator>();
-        if (animator && !moving.empty()) animator->setBool(moving, !still);
-    }
-
-    float clock_ = 0;     ///< game seconds since the start
-    float standing_ = 0;  ///< game seconds of the pause still to come
-    int direction_ = 1;
-    bool pausedOnce_ = false;
-};
-
 /// A person who stands still until `cueState` (a state of their animator) plays, then runs for "Goal" or "Goal1".
 void runsOnCue(Cast& cast, Object& person, std::string_view cueState, bool second = false) {
     cast.flees(person, 0, second);
@@ -537,14 +550,21 @@ void ropeClimb(Cast& cast) {
     Object& taut =
         box(mission, "Rope Taut", foot + Vec3{0, cradleHeight / 2, 0}, {0.07f, cradleHeight, 0.07f}, rgb(0xc8b080));
 
+    // He comes along the kerb, clear of the grocery's awning, and steps in under it only at the rope.
+    const Vec3 kerbward = ground.at(0, 2.6f) - ground.at(0, 0);
     stage::Actor climber =
-        cast.person(man().hoodie(rgb(0x4a4a58)).beanie(ink).jeans(), "Climber", {ground.street(-24), 0});
-    climber.walks({foot, foot + Vec3{0, cradleHeight - 0.4f, 0}}, 1.3f);
+        cast.person(man().hoodie(rgb(0x4a4a58)).beanie(ink).jeans(), "Climber", {ground.street(-24) + kerbward, 0});
+    climber.walks({foot + kerbward, foot, foot + Vec3{0, cradleHeight - 0.4f, 0}}, 1.3f);
     // Some fifteen seconds on the rope: the time in which he may fall.
     PaceOnCue& pace = climber.object().add<PaceOnCue>();
     pace.cueBool = "rope_climb";
     pace.speed = 0.7f;
     pace.mover = climber.path().get<PathMover>();
+    // Above the awning he stops for breath, hanging on the rope: the walk to its foot takes some 20 s.
+    Pauses& rest = climber.object().add<Pauses>();
+    rest.mover = climber.path().get<PathMover>();
+    rest.once = 27.5s;
+    rest.hold = 10s;
     cast.carries(climber.object(), "Rope");
     // Hung well below him, this mark reaches the rope's foot only once he reaches the cradle: he is in.
     cast.carries(climber.object(), "Civilian", {0.4f, 0.4f, 0.4f})
