@@ -537,11 +537,12 @@ void demolition(Cast& cast) {
 void ropeClimb(Cast& cast) {
     const Ground ground = lay(cast, 12);
     Object& mission = cast.mission();
-    const Vec3 foot = ground.at(0, -0.9f);
+    const Vec3 foot = ground.at(0, 0.2f);  // clear of the wall, so that he climbs in plain sight
     constexpr float cradleHeight = 11;
 
+    // Behind the rope, which hangs from its front rail: the climber comes up before it, not through it.
     Object& cradle =
-        box(mission, "Cradle", ground.at(0, -1.1f) + Vec3{0, cradleHeight, 0}, {3.2f, 1.1f, 0.9f}, rgb(0x3a6ea8));
+        box(mission, "Cradle", ground.at(0, -0.4f) + Vec3{0, cradleHeight, 0}, {3.2f, 1.1f, 0.9f}, rgb(0x3a6ea8));
     cradle.rotate({0, ground.place.heading, 0});
     cradle.add<BoxCollider>(Vec3{3.2f, 1.1f, 0.9f});
     box(cradle, "Rail", {0, 0.75f, 0.4f}, {3.2f, 0.08f, 0.08f}, silver);
