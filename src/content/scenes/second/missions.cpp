@@ -435,12 +435,17 @@ public:
     std::string_view cueBool;
     float speed = 1;  ///< units a second, from the cue on
     Ref<PathMover> mover;
+    /// From the cue on they face this way, degrees about Y, upright: a walk faces along its path, which straight up a
+    /// rope would lay the climber on his back.
+    float heading = 0;
 
 private:
     void frame() override {
         const Ref<Animator> animator = object().find<Animator>();
         if (!mover || !animator || !animator->getBool(cueBool)) return;
         mover->speed = speed;
+        mover->facesPath = false;
+        object().setEuler({0, heading, 0});
         setEnabled(false);
     }
 };
@@ -561,6 +566,7 @@ void ropeClimb(Cast& cast) {
     pace.cueBool = "rope_climb";
     pace.speed = 0.7f;
     pace.mover = climber.path().get<PathMover>();
+    pace.heading = ground.place.heading + 180;  // to the wall
     // Above the awning he stops for breath, hanging on the rope: the walk to its foot takes some 20 s.
     Pauses& rest = climber.object().add<Pauses>();
     rest.mover = climber.path().get<PathMover>();

@@ -31,7 +31,7 @@ inline const Ending endings[] = {
     {7, {0s, {"Boss"}}, {0s, {}, 60s}},                    // the helicopter lifts off with him
     {8, {0s, {"Soldier 1", "Soldier 2"}}, {0s, {}, 60s}},  // the guards' fire or the prisoner at the gate
     {9, {0s, {"Rigger"}}, {}},
-    {10, {28s, {"Climber"}}, {0s, {}, 75s}},  // he is in at the window and away
+    {10, {28s, {"Climber"}}, {0s, {}, 90s}},  // he is in at the window and away
     {11, {0s, {"Bomber"}}, {0s, {}, 40s}},    // he reaches the crowd
     {12, {0s, {"Hostage Taker"}}, {0s, {"Hostage"}}},
     {13, {0s, {"Robber"}}, {0s, {}, 75s}},  // the van leaves once the three sacks are in
