@@ -289,11 +289,13 @@ void handshake(Cast& cast) {
 
 // 6: two groups of three; the two in blue are the pair.
 void twoGroups(Cast& cast) {
-    const Ground ground = lay(cast, 8);
+    // Both groups on the flagstones either side of the fountain, not in its basin.
+    const Ground fountain = lay(cast, 8);
+    const Ground ground{{fountain.towardNest(-7, 3.5f), fountain.place.heading}, fountain.nest};
     level_6_failed& watch = cast.mission().addChild("Watcher").add<level_6_failed>();
     auto [r, b, g] = talkers(cast, ground);
     // Side by side across the square, as the nest sees it, so that neither group stands behind the other.
-    const Ground other{{ground.towardNest(0, -7), ground.place.heading}, ground.nest};
+    const Ground other{{fountain.towardNest(-7, -3.5f), fountain.place.heading}, fountain.nest};
     stage::Actor r1 = cast.person(woman().dress(rgb(0xb8463c)), "Red 2", other.spot(-0.7f, 0, 90), "talk");
     stage::Actor b1 = cast.person(man().jacket(rgb(0x2f5fb8)), "Blue 2", other.spot(0.7f, 0, -90), "cell_talk");
     stage::Actor g1 = cast.person(woman().coat(rgb(0x3e8a6a)), "Green 2", other.spot(0, 0.9f, 180), "talk");
@@ -386,7 +388,9 @@ private:
 
 // 9: two guards in the yard who shoot back; a prisoner walks for the gate meanwhile.
 void soldiers(Cast& cast) {
-    const Ground ground = lay(cast, 8);
+    // On the flagstones beyond the fountain's basin.
+    const Ground fountain = lay(cast, 8);
+    const Ground ground{{fountain.towardNest(-7.5f, 0), fountain.place.heading}, fountain.nest};
     stage::Actor s1 =
         cast.person(man().helmet().shirt(olive).holding(Prop::Rifle), "Soldier 1", ground.spot(-2, 0, 180), "Fire");
     stage::Actor s2 =
