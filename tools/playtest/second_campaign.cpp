@@ -79,8 +79,16 @@ std::string play(Playthrough& game, int number, Goal goal) {
     save.set(keys::levelNum, number - 1);
     save.set(keys::tutorial, 1);
     game.startGame(std::string(scenes::secondCampaign));
+    return playOpenedSecondMission(game, number, goal);
+}
+
+}  // namespace
+
+std::string playOpenedSecondMission(Playthrough& game, int number, Goal goal) {
+    World& world = game.world();
     game.begin();
-    if (number > std::ssize(hints())) game.fail(fmt::format("no way is known to play mission {}", number));
+    if (number < 1 || number > std::ssize(hints()))
+        game.fail(fmt::format("no way is known to play mission {}", number));
     const Hint& hint = hints()[static_cast<std::size_t>(number - 1)];
     const auto won = [&] { return shown(world, &level_failed_complete::complete_canvas); };
     const auto lost = [&] { return shown(world, &level_failed_complete::failed_canvas); };
@@ -126,8 +134,6 @@ std::string play(Playthrough& game, int number, Goal goal) {
     return fmt::format("lost in {:.1f} s: \"{}\"", world.time().realNow() - since,
                        found && found->failed_text ? found->failed_text->text : "");
 }
-
-}  // namespace
 
 CampaignForm secondCampaignForm() { return {"second", static_cast<int>(second::missions().size()), &play}; }
 
