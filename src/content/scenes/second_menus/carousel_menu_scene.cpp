@@ -81,10 +81,10 @@ void buildCarouselMenu(World& world) {
     ui.add<Canvas>();
     Object& root = addElement(ui, "Root").stretch().object();
 
-    // Always over the screens: coins and sound
+    // Always over the screens: coins and sound. The count reads on from the coin, whatever its length.
     {
         menu.coins =
-            words(root, "Coins", "COINS :: 0", {1, 0}, {-24, 28}, {300, 44}, 30, Align::Right, Face::CondensedBold);
+            words(root, "Coins", "COINS :: 0", {1, 0}, {-24, 28}, {300, 44}, 30, Align::Left, Face::CondensedBold);
         menu.coins->color = theme::amber;
         menu.coins_sprite = picture(root, "Coin Sprite", Icon::Coin, {1, 0}, {-330, 28}, 44).object();
         menu.sound_on = iconButton(root, "Sound On", Icon::Sound, {1, 1}, {-24, -24}).object();
