@@ -84,9 +84,9 @@ void buildCarouselMenu(World& world) {
     // Always over the screens: coins and sound. The count reads on from the coin, whatever its length.
     {
         menu.coins =
-            words(root, "Coins", "COINS :: 0", {1, 0}, {-24, 28}, {300, 44}, 30, Align::Left, Face::CondensedBold);
+            words(root, "Coins", "COINS :: 0", {1, 0}, {-24, 28}, {212, 44}, 30, Align::Left, Face::CondensedBold);
         menu.coins->color = theme::amber;
-        menu.coins_sprite = picture(root, "Coin Sprite", Icon::Coin, {1, 0}, {-330, 28}, 44).object();
+        menu.coins_sprite = picture(root, "Coin Sprite", Icon::Coin, {1, 0}, {-242, 28}, 44).object();
         menu.sound_on = iconButton(root, "Sound On", Icon::Sound, {1, 1}, {-24, -24}).object();
         menu.sound_on->get<Button>().onClick.connect(menu, &start_script::audio_mute);
         menu.sound_off = iconButton(root, "Sound Off", Icon::Music, {1, 1}, {-24, -24}).object();
