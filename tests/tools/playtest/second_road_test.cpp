@@ -31,16 +31,14 @@ Printed play(const std::string& text) {
 }
 
 /// A player well into the main campaign: coins saved up, 30 missions won, the scope that its advice asks for bought.
-/// The main panel's advice is waved away, and the front end is entered through its own button.
+/// The front end is entered through the main panel's own button.
 std::string fromTheMainPanel(std::string_view frontEnd) {
     return fmt::format(R"(set FirstTime 1
 set coins 40000
 set level_complete 30
 set GunScope1 1
 load "Menu Scene"
-wait 1
-tap "LATER"
-wait 0.5
+wait 1.5
 tap "{}"
 wait 2.5
 )",
