@@ -14,14 +14,15 @@ using namespace palette;
 using extras::around;
 
 void mission23(stage::Stage& stage) {
-    // The fountain is at the square's middle; the bomber comes in from its south-east corner. North is +Z.
+    // The fountain is at the square's middle; the bomber comes in from its west side, where the tower block sees
+    // over the roofs into the square. North is +Z.
     const Vec3 fountain = city::places::square.position;
     const auto at = [fountain](float east, float north) { return fountain + Vec3{east, 0, north}; };
     stage.seenFrom(city::roofs::towerBlock, at(8, -10));
 
     stage::Actor bomber = stage.target(
         man().jacket(olive, tan).wearingBombVest().trousers(charcoal).beard().beanie(ink).skinTone(2), "Real Target");
-    bomber.at(at(20, -22), -45).walks(around(fountain, {{12, -14}, {6, -7.5f}}), 1.1f);
+    bomber.at(at(-27, -6), 80).walks(around(fountain, {{-14, -5}, {-7, -3}}), 1.1f);
     extras::onDeadBody(bomber.object(), [](Object& body) {
         Object& blast = body.addChild("Blast");
         effects::explosion().build(blast);
@@ -42,7 +43,7 @@ void mission23(stage::Stage& stage) {
         {man().tshirt(sky).shorts(sand).hat(red), "Boy", {-2, -4}, -160, "Talking", {-28, -16}},
         {man().suit(charcoal).holding(Prop::Briefcase), "Clerk", {4, 4.5f}, -140, "cell_talk", {25, 22}},
         {woman().coat(teal).hairStyle(Hair::Bun, silver), "Grandmother", {-5, 2}, 100, "Nervous", {-30, 10}},
-        {man().hoodie(plum).jeans(), "Student", {5, -4.2f}, -30, "Talking", {30, -6}},
+        {man().hoodie(plum).jeans(), "Student", {3, 1.5f}, -100, "Talking", {30, -6}},
         {woman().jacket(rgb(0x8a2f2a)).jeans(), "Tourist", {1, 5.2f}, 180, "Talking", {-8, 28}},
     };
     for (const auto& one : crowd) {
