@@ -1,6 +1,6 @@
 // Mission 24: four gangsters hold the corner of the avenue: the leader in a cap, and three in green, grey and red.
-// The first shot makes them jumpy, and soon after three of them break away, two ducking low; only the leader stays.
-// All four before they are gone.
+// The first kill makes them jumpy, and soon after three of them break away up the avenue, two ducking low; only the
+// leader stays. All four before they are gone.
 #include "content/scenes/city/city_map.h"
 #include "content/scenes/mission/stage.h"
 #include "content/scenes/missions/middle_cast.h"
@@ -24,7 +24,7 @@ void mission24(stage::Stage& stage) {
     stage::Actor green = stage.criminal(man().hoodie(forest).jeans().beanie(ink).skinTone(4), "Green");
     green.at(at(-0.9f, -0.8f), 30).doing("Talking").escapesBy(around(corner, {{-0.6f, 8}, {-0.6f, 50}}));
     stage::Actor grey = stage.criminal(man().tshirt(palette::grey).jeans(ink).bald().stubble(), "Grey");
-    grey.at(at(1.1f, -0.9f), -20).doing("Talking").escapesBy(around(corner, {{8, -0.9f}, {30, -0.9f}}), 1.2f);
+    grey.at(at(1.1f, -0.9f), -20).doing("Talking").escapesBy(around(corner, {{1.2f, 6}, {0.8f, 35}}), 1.2f);
     stage::Actor red =
         stage.criminal(man().jacket(rgb(0xa8322a), palette::ink).jeans().hairStyle(Hair::Curly, ink), "Red");
     red.at(at(0.4f, -1.8f), 10).doing("Talking").escapesBy(around(corner, {{1.5f, 10}, {1.5f, 40}}), 1.2f);
@@ -50,10 +50,14 @@ void mission24(stage::Stage& stage) {
     gang.PathForGreen = green.path();
     gang.PathForGrey = grey.path();
     gang.PathForRed = red.path();
-    // A minute on the corner, then they are gone; the mission object stands in for all four.
-    Level2FailDueToLostTarget& lost = stage.mission().add<Level2FailDueToLostTarget>();
-    lost.FailureTime = 60;
+    // They hold the corner until one of them falls; the others are gone 70 s after. The mission object stands in for
+    // all four.
+    Object& getaway = stage.mission().addChild("Getaway");
+    Level2FailDueToLostTarget& lost = getaway.add<Level2FailDueToLostTarget>();
+    lost.FailureTime = 70;
     lost.Target = stage.mission();
+    getaway.setActive(false);
+    stage.mission().add<extras::OnFirstKill>().watcher = getaway;
 }
 
 }  // namespace vx::missions
