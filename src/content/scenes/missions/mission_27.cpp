@@ -16,16 +16,17 @@ void mission27(stage::Stage& stage) {
     stage.seenFrom(staging.nest, roof);
     Object& mark = extra::playerMark(stage, staging.nest.position, tags::playerCube);
 
-    // They crouch at the parapet over the avenue, facing east; the grey one walks the roof's edge between them.
+    // They wait at the parapet over the avenue, facing east, some 18 m from the roof's middle; the grey one walks
+    // back and forth across the roof between them, so that nobody stands in front of him for long.
     stage::Actor blue = stage.criminal(man().shirt(rgb(0x2f5fb8)).jeans(navy).beanie(ink).stubble(), "BlueShirt")
-                            .at(at(0, -3), 90)
+                            .at(at(17.6f, -2.5f), 90)
                             .doing("Weapon Ready");
     stage::Actor greyShirt = stage.criminal(man().hoodie(grey).trousers(charcoal).mask(ink), "GreyShirt")
-                                 .at(at(-2, 4), 180)
-                                 .walks({at(-2, -6), at(-1, 4), at(-2, -6)}, 1.0f, "Walk", PathMover::Ends::PingPong);
+                                 .at(at(13.5f, 2), 90)
+                                 .walks({at(17, 2), at(13, 2.5f), at(17, 2)}, 1.0f, "Walk", PathMover::Ends::PingPong);
     stage::Actor black =
         stage.criminal(man().jacket(ink, charcoal).trousers(ink).bald().sunglasses().skinTone(4), "Black")
-            .at(at(0.5f, 2), 90)
+            .at(at(17.8f, 7), 90)
             .doing("Weapon Ready");
     const extra::Rifles blueRifles = extra::arm(blue);
     const extra::Rifles greyRifles = extra::arm(greyShirt);
