@@ -16,11 +16,14 @@ std::vector<MissionHint> lastMissionHints() {
         {.mission = 21, .innocent = "Shopper", .reason = innocentShot},
         {.mission = 22, .lose = LoseBy::Waiting, .reason = lostTarget, .before = 12s},
         {.mission = 23, .lose = LoseBy::Waiting, .reason = lostTarget},
-        {.mission = 24, .lose = LoseBy::Waiting, .reason = lostTarget},
+        // The gang holds the corner until one falls; the rest are then gone after a while.
+        {.mission = 24, .innocent = "Cap", .reason = lostTarget, .loseShots = 1},
         {.mission = 25, .lose = LoseBy::Waiting, .reason = " Time Up..."},
         {.mission = 26, .innocent = "Jogger", .reason = innocentShot},
+        // The walker first: his fall costs a single round from the blue one, and the black one's none; the last
+        // then has some twenty seconds before his fire wears the player down.
         {.mission = 27,
-         .order = {"BlueShirt", "GreyShirt", "Black"},
+         .order = {"GreyShirt", "Black", "BlueShirt"},
          .innocent = "Businessman",
          .reason = innocentShot},
         {.mission = 28, .innocent = "Partner", .reason = " Hard Luck..."},
