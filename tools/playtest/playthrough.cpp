@@ -50,6 +50,9 @@ constexpr float shotRange = 1800;        ///< as far as the rifle's ray reaches
 constexpr float roughShare = 3;          ///< of the collider's radius: close enough to hold the breath for the rest
 constexpr float roughField = 0.05f;      ///< of the screen's height: near enough to find the mark again at full zoom
 constexpr float roughSway = 0.3f;        ///< of the screen's height: the breath's sway at the best scope's full zoom
+/// Of the screen's height, at the scope's opening zoom: its full zoom magnifies this some ten times, which still lies
+/// well within the reach of the next, steadied drags; a mark a pixel or two wide need not be met there.
+constexpr float roughOpening = 0.0125f;
 
 /// The objects that `aim` looks for: those with this tag, or where none has it, those of this name. The tag comes
 /// first because a tag such as "Head" is also the name of every person's head bone.
@@ -448,7 +451,9 @@ bool Playthrough::dragOnto(const std::string& nameOrTag, float share, int drags,
         }
     };
     double dragTook = 0;  // real seconds from one drag's start until the view stood again
+    const bool steadied = slowedByBreath();
     for (int attempt = 0; attempt <= drags; ++attempt) {
+        if (steadied && !slowedByBreath()) return false;  // the breath ran out, and the sway is back
         const Seen seen = sight(nameOrTag);
         const Vec3 before = seen.at;
         const Vec2 error = crosshair - Vec2(before);
@@ -542,9 +547,9 @@ void Playthrough::aim(const std::string& nameOrTag) {
     const Ref<Scrollbar> bar = MyZoomScript::instance ? MyZoomScript::instance->ZoomScrollRect : Ref<Scrollbar>();
     if (Gun::instance && Gun::instance->Zooming && bar && world_.service<Ui>().findControl(bar->object().name())) {
         settleZoom();
+        const float height = world_.service<Display>().size().y;
         const auto far = [&] {
             const Seen seen = sight(nameOrTag);
-            const float height = world_.service<Display>().size().y;
             return seen.at.z <= 0 ||
                    glm::length(aimCamera()->pixelRect().centre() - Vec2(seen.at)) > roughField * height;
         };
@@ -553,7 +558,8 @@ void Playthrough::aim(const std::string& nameOrTag) {
                 slideZoomBar(0);
                 settleZoom();
             }
-            dragOnto(nameOrTag, roughShare, aimDrags);
+            dragOnto(nameOrTag, std::max(roughShare, roughOpening * height / std::max(sight(nameOrTag).radius, 1.0f)),
+                     aimDrags);
         }
         if (bar->value() < 1) slideZoomBar(1);
     }
@@ -579,7 +585,10 @@ void Playthrough::aim(const std::string& nameOrTag) {
     // A target half hidden behind another shows only a sliver: each look that meets the other aims finer.
     for (int tries = 0; tries < aimTries; ++tries) {
         if (!slowedByBreath()) holdBreath();
-        if (!dragOnto(nameOrTag, aimShare, aimDrags, static_cast<float>(1 << tries))) missed();
+        if (!dragOnto(nameOrTag, aimShare, aimDrags, static_cast<float>(1 << tries))) {
+            if (slowedByBreath()) missed();
+            continue;  // the breath ran out before the crosshair settled: take another
+        }
         if (crosshairMeets(nameOrTag)) return;
         wait(stillFrames * Time::realDelta);  // someone in the way, or a nod: look again in a moment
     }
