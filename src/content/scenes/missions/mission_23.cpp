@@ -14,15 +14,15 @@ using namespace palette;
 using extras::around;
 
 void mission23(stage::Stage& stage) {
-    // The fountain is at the square's middle; the bomber comes in from its west side, where the tower block sees
-    // over the roofs into the square. North is +Z.
+    // The fountain is at the square's middle. The bomber walks up Bank Street's east pavement, which the tower block
+    // looks along, and turns into the square at its west side. North is +Z.
     const Vec3 fountain = city::places::square.position;
     const auto at = [fountain](float east, float north) { return fountain + Vec3{east, 0, north}; };
     stage.seenFrom(city::roofs::towerBlock, at(8, -10));
 
     stage::Actor bomber = stage.target(
         man().jacket(olive, tan).wearingBombVest().trousers(charcoal).beard().beanie(ink).skinTone(2), "Real Target");
-    bomber.at(at(-27, -6), 80).walks(around(fountain, {{-14, -5}, {-7, -3}}), 1.1f);
+    bomber.at(at(-25.5f, -28), 0).walks(around(fountain, {{-25.5f, -6}, {-14, -5}, {-7, -3}}), 1.1f);
     extras::onDeadBody(bomber.object(), [](Object& body) {
         Object& blast = body.addChild("Blast");
         effects::explosion().build(blast);
@@ -58,7 +58,7 @@ void mission23(stage::Stage& stage) {
     extras::traffic(stage, city::routes::trafficLoop, 3);
 
     Level2FailDueToLostTarget& lost = stage.mission().add<Level2FailDueToLostTarget>();
-    lost.FailureTime = 22;
+    lost.FailureTime = 40;  // he is among them after some 37 s
     lost.Target = bomber.object();
 }
 

@@ -57,7 +57,7 @@ const std::vector<Road> roads{
     {.mission = 20, .lossReason = lostTarget, .runsOut = 40s},
     {.mission = 21, .innocent = "Shopper", .lossReason = innocentShot},
     {.mission = 22, .before = 12s, .lossReason = lostTarget, .runsOut = 45s},
-    {.mission = 23, .lossReason = lostTarget, .runsOut = 30s},
+    {.mission = 23, .lossReason = lostTarget, .runsOut = 48s},
     // The gang holds the corner until one of them falls; the others are gone 70 s after.
     {.mission = 24,
      .innocent = "Cap",

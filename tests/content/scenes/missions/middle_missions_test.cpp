@@ -53,7 +53,7 @@ const MissionCase cases[] = {
     {20, 1, 0s, lostTarget, 35s},
     {21, 3, 0s, lostTarget, 85s},
     {22, 1, 12s, lostTarget, 45s},
-    {23, 1, 0s, lostTarget, 27s},
+    {23, 1, 0s, lostTarget, 45s},
     {24, 4, 0s, lostTarget, 0s},  // the gang holds the corner until one of them falls
     {25, 2, 0s, " Time Up...", 66s},
 };
