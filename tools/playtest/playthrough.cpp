@@ -457,6 +457,11 @@ bool Playthrough::dragOnto(const std::string& nameOrTag, float share, int drags,
         const Seen seen = sight(nameOrTag);
         const Vec3 before = seen.at;
         const Vec2 error = crosshair - Vec2(before);
+        fmt::print(stderr,
+                   "DBG f{} drag {} err ({:.1f},{:.1f}) r {:.1f} share {} finer {} gain ({:.3f},{:.3f}) scale {} "
+                   "fov {:.2f} moving {}\n",
+                   world_.time().frame(), attempt, error.x, error.y, seen.radius, share, finer, gain_.x, gain_.y,
+                   world_.time().scale, aimCamera()->fieldOfView, seen.moving);
         if (before.z > 0 && glm::length(error) <= std::max(aimTolerance * height, share * seen.radius) / finer)
             return true;
         if (attempt == drags) break;
@@ -491,13 +496,17 @@ bool Playthrough::dragOnto(const std::string& nameOrTag, float share, int drags,
         for (int axis = 0; axis < 2; ++axis) {
             const float moved = landed[axis] - after[axis];
             // A short drag is lost in the breath's sway; and a view turns one way for one way of dragging, so a
-            // turn the other way is a walker's misjudged step, unless it is larger than what was learnt, which
-            // then was the misjudged one.
+            // turn the other way is a walker's misjudged step, unless it is larger than what was learnt, or comes
+            // twice running: then what was learnt was the misjudged one.
             const float learnt = moved / drag[axis];
             if (std::abs(drag[axis]) < 8 || std::abs(moved) < 3) continue;
-            if (gain_[axis] == 0 || (learnt * gain_[axis] < 0 && std::abs(learnt) > std::abs(gain_[axis]))) {
+            const bool against = learnt * gain_[axis] < 0;
+            gainDoubted_[axis] = against ? gainDoubted_[axis] + 1 : 0;
+            if (gain_[axis] == 0 ||
+                (against && (std::abs(learnt) > std::abs(gain_[axis]) || gainDoubted_[axis] >= 2))) {
                 gain_[axis] = learnt;
-            } else if (learnt * gain_[axis] > 0) {
+                gainDoubted_[axis] = 0;
+            } else if (!against) {
                 gain_[axis] = glm::mix(gain_[axis], learnt, 0.5f);
             }
         }

@@ -142,6 +142,7 @@ private:
     Vec3 velocity_{0};                           ///< units a real second
     Vec2 gain_{0};             ///< how far the object moves on the screen for a pixel of drag, by axis; 0 while unknown
     bool gainScoped_ = false;  ///< whether `gain_` was learnt through the scope
+    int gainDoubted_[2] = {};  ///< drags in a row that turned the view against `gain_`, by axis
     std::string sceneSeen_;
     int faultsBefore_;
     int shotsTaken_ = 0;
