@@ -19,7 +19,8 @@ std::vector<MissionHint> lastMissionHints() {
         // The gang holds the corner until one falls; the rest are then gone after a while.
         {.mission = 24, .innocent = "Cap", .reason = lostTarget, .loseShots = 1},
         {.mission = 25, .lose = LoseBy::Waiting, .reason = " Time Up..."},
-        {.mission = 26, .innocent = "Jogger", .reason = innocentShot},
+        // Neither dealer is a mark until they meet by the bench, some 13 s in.
+        {.mission = 26, .innocent = "Jogger", .reason = innocentShot, .before = 15s},
         // The walker first: his fall costs a single round from the blue one, and the black one's none; the last
         // then has some twenty seconds before his fire wears the player down.
         {.mission = 27,

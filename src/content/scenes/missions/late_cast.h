@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "content/scenes/mission/stage.h"
+#include "platform/scene/component.h"
 
 /// Words that the last missions of the campaign need beyond the stage's own: gunmen with their rifles, marks the
 /// gunmen aim at, trigger volumes on a walker's way, props on the ground, traffic, a dog and a helicopter.
@@ -46,5 +47,17 @@ Object& dog(Object& parent, Vec3 at, float heading, std::string_view name);
 
 /// A pool of lamp light on the ground at `at`, so that the people of a night mission can be made out.
 void streetLight(Object& parent, Vec3 at);
+
+/// Paces a path follower by its walker's pose, for a person whose one path is walked at one moment and run at
+/// another: running at a walker's pace would slide the feet.
+class PaceByPose : public Component {
+public:
+    Ref<Object> walker;
+    float walk = 1.3f;  ///< metres a second
+    float run = 4.2f;   ///< metres a second, while the animator's "Run" is set
+
+private:
+    void frame() override;
+};
 
 }  // namespace vx::missions::extra
