@@ -1,6 +1,7 @@
 // Mission 27: three assassins wait on a roof for the businessman's car. The one in black is the dangerous one: kill
 // another first and the grey one stops his round to fire; kill him first and the blue one wears the player down.
 #include "content/scenes/missions/late_cast.h"
+#include "content/scenes/missions/middle_cast.h"
 #include "missions/gunfights/level27_work.h"
 #include "services/names/tags.h"
 
@@ -57,6 +58,7 @@ void mission27(stage::Stage& stage) {
     stage.bystander(woman().coat(wine).holding(Prop::Bag), "Shopper")
         .at({-7.8f, 0, roof.z - 20}, 0)
         .walks({{-7.8f, 0, roof.z + 30}}, 1.2f);
+    extras::standAtPathEnds(stage);
 }
 
 }  // namespace vx::missions
