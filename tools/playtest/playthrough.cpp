@@ -457,11 +457,6 @@ bool Playthrough::dragOnto(const std::string& nameOrTag, float share, int drags,
         const Seen seen = sight(nameOrTag);
         const Vec3 before = seen.at;
         const Vec2 error = crosshair - Vec2(before);
-        fmt::print(stderr,
-                   "DBG f{} drag {} err ({:.1f},{:.1f}) r {:.1f} share {} finer {} gain ({:.3f},{:.3f}) scale {} "
-                   "fov {:.2f} moving {}\n",
-                   world_.time().frame(), attempt, error.x, error.y, seen.radius, share, finer, gain_.x, gain_.y,
-                   world_.time().scale, aimCamera()->fieldOfView, seen.moving);
         if (before.z > 0 && glm::length(error) <= std::max(aimTolerance * height, share * seen.radius) / finer)
             return true;
         if (attempt == drags) break;
