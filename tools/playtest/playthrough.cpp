@@ -44,12 +44,15 @@ constexpr Seconds breathLimit = 15s;     ///< an empty meter refills in ten
 constexpr Seconds swayLimit = 4s;        ///< the sway fades in a second of game time, two at half speed
 constexpr int stillFrames = 12;          ///< frames in which the reticle has not moved, for a still scope
 constexpr float stillAngle = 1e-6f;      ///< of the view's direction a frame: far under a pixel at full zoom
-constexpr float breathEnough = 0.5f;     ///< of a held breath's meter, to finish an aim on: some seconds of it
-constexpr int aimTries = 3;              ///< looks down the ray before the aim is given up
-constexpr float shotRange = 1800;        ///< as far as the rifle's ray reaches
-constexpr float roughShare = 3;          ///< of the collider's radius: close enough to hold the breath for the rest
-constexpr float roughField = 0.05f;      ///< of the screen's height: near enough to find the mark again at full zoom
-constexpr float roughSway = 0.3f;        ///< of the screen's height: the breath's sway at the best scope's full zoom
+constexpr float breathEnough = 0.15f;  ///< of a held breath's meter, to finish an aim on: a second, for the last drags
+constexpr int aimTries = 3;            ///< looks down the ray before the aim is given up
+constexpr float shotRange = 1800;      ///< as far as the rifle's ray reaches
+constexpr float roughShare = 3;        ///< of the collider's radius: close enough to hold the breath for the rest
+constexpr float roughField = 0.05f;    ///< of the screen's height: near enough to find a walker again at full zoom
+constexpr float roughSway = 0.3f;      ///< of the screen's height: the breath's sway at the best scope's full zoom
+/// Of the screen's height: a mark that stands this near while the scope is at full zoom is dragged onto there, as the
+/// sway's reach is; backing out to the opening zoom and in again would cost the rest of a breath.
+constexpr float standingField = 0.3f;
 /// Of the screen's height, at the scope's opening zoom: its full zoom magnifies this some ten times, which still lies
 /// well within the reach of the next, steadied drags; a mark a pixel or two wide need not be met there.
 constexpr float roughOpening = 0.0125f;
@@ -554,8 +557,9 @@ void Playthrough::aim(const std::string& nameOrTag) {
         const float height = world_.service<Display>().size().y;
         const auto far = [&] {
             const Seen seen = sight(nameOrTag);
-            return seen.at.z <= 0 ||
-                   glm::length(aimCamera()->pixelRect().centre() - Vec2(seen.at)) > roughField * height;
+            const bool standsInView = bar->value() >= 1 && !seen.moving;
+            return seen.at.z <= 0 || glm::length(aimCamera()->pixelRect().centre() - Vec2(seen.at)) >
+                                         (standsInView ? standingField : roughField) * height;
         };
         if (far()) {
             if (bar->value() > 0) {
