@@ -1,5 +1,6 @@
 // The hint rows of the main campaign's missions from 20 on: whom to take first, and how each is lost.
 #include "playtest/main_campaign.h"
+#include "services/names/tags.h"
 
 namespace vx::playtest {
 namespace {
@@ -27,7 +28,8 @@ std::vector<MissionHint> lastMissionHints() {
          .order = {"GreyShirt", "Black", "BlueShirt"},
          .innocent = "Businessman",
          .reason = innocentShot},
-        {.mission = 28, .innocent = "Partner", .reason = " Hard Luck..."},
+        // The survivor fires from the moment the first falls, and his head bobs with each round: the chest is surer.
+        {.mission = 28, .order = {tags::criminalBody}, .innocent = "Partner", .reason = " Hard Luck..."},
         {.mission = 29, .innocent = "Neighbour", .reason = innocentShot},
         {.mission = 30, .innocent = "Second Guard", .reason = innocentShot},
         {.mission = 31, .order = {"Helicopter"}, .innocent = "Pad Guard", .reason = innocentShot},
