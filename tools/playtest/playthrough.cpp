@@ -453,7 +453,6 @@ bool Playthrough::dragOnto(const std::string& nameOrTag, float share, int drags,
             before = now;
         }
     };
-    double dragTook = 0;  // real seconds from one drag's start until the view stood again
     const bool steadied = slowedByBreath();
     for (int attempt = 0; attempt <= drags; ++attempt) {
         if (steadied && !slowedByBreath()) return false;  // the breath ran out, and the sway is back
@@ -466,9 +465,8 @@ bool Playthrough::dragOnto(const std::string& nameOrTag, float share, int drags,
 
         // A walker goes on walking while the finger drags: the drag is for where it will be once the view stands,
         // as long after as the last drag took.
-        const Vec3 after = before.z > 0 && dragTook > 0
-                               ? aimCamera()->worldToScreen(seen.ahead + velocity_ * static_cast<float>(dragTook))
-                               : before;
+        const Vec3 after =
+            before.z > 0 ? aimCamera()->worldToScreen(seen.ahead + velocity_ * static_cast<float>(dragTook_)) : before;
         const Vec2 toward = after.z > 0 ? crosshair - Vec2(after) : error;
         const double dragStart = world_.time().realNow();
         Vec2 drag;
@@ -486,7 +484,8 @@ bool Playthrough::dragOnto(const std::string& nameOrTag, float share, int drags,
         hand_.drag(area->rect.centre() - drag * 0.5f, area->rect.centre() + drag * 0.5f);
         waitForHand("the drag onto the target");
         settle();
-        dragTook = world_.time().realNow() - dragStart;
+        dragTook_ = world_.time().realNow() - dragStart;
+        if (steadied && !slowedByBreath()) return false;  // the sway came back during the drag: nothing to learn
 
         // What the drag did is what the view did: the walker's own way is taken out.
         const Vec3 landed = sight(nameOrTag).at;
@@ -494,14 +493,13 @@ bool Playthrough::dragOnto(const std::string& nameOrTag, float share, int drags,
         for (int axis = 0; axis < 2; ++axis) {
             const float moved = landed[axis] - after[axis];
             // A short drag is lost in the breath's sway; and a view turns one way for one way of dragging, so a
-            // turn the other way is a walker's misjudged step, unless it is larger than what was learnt, or comes
-            // twice running: then what was learnt was the misjudged one.
+            // turn the other way is a walker's misjudged step, unless it comes twice running: then what was learnt
+            // was the misjudged one.
             const float learnt = moved / drag[axis];
             if (std::abs(drag[axis]) < 8 || std::abs(moved) < 3) continue;
             const bool against = learnt * gain_[axis] < 0;
             gainDoubted_[axis] = against ? gainDoubted_[axis] + 1 : 0;
-            if (gain_[axis] == 0 ||
-                (against && (std::abs(learnt) > std::abs(gain_[axis]) || gainDoubted_[axis] >= 2))) {
+            if (gain_[axis] == 0 || (against && gainDoubted_[axis] >= 2)) {
                 gain_[axis] = learnt;
                 gainDoubted_[axis] = 0;
             } else if (!against) {
@@ -591,16 +589,19 @@ void Playthrough::aim(const std::string& nameOrTag) {
     const float swayShare = roughSway * world_.service<Display>().size().y / std::max(sight(nameOrTag).radius, 1.0f);
     if (!slowedByBreath() && !dragOnto(nameOrTag, std::max(roughShare, swayShare), aimDrags)) missed();
     // A target half hidden behind another shows only a sliver: each look that meets the other aims finer.
+    int blockedLooks = 0;
     for (int tries = 0; tries < aimTries; ++tries) {
         if (!slowedByBreath()) holdBreath();
-        if (!dragOnto(nameOrTag, aimShare, aimDrags, static_cast<float>(1 << tries))) {
+        if (!dragOnto(nameOrTag, aimShare, aimDrags, static_cast<float>(1 << blockedLooks))) {
             if (slowedByBreath()) missed();
             continue;  // the breath ran out before the crosshair settled: take another
         }
         if (crosshairMeets(nameOrTag)) return;
+        ++blockedLooks;
         wait(stillFrames * Time::realDelta);  // someone in the way, or a nod: look again in a moment
     }
-    fail(fmt::format("the crosshair's ray met something other than \"{}\" on {} tries", nameOrTag, aimTries));
+    if (blockedLooks == 0) fail(fmt::format("the breath ran out {} times before the crosshair settled", aimTries));
+    fail(fmt::format("the crosshair's ray met something other than \"{}\" on {} tries", nameOrTag, blockedLooks));
 }
 
 bool Playthrough::rifleReady() {

@@ -140,6 +140,8 @@ private:
     std::string aimedAt_;      ///< what the last aim settled on, for the look down the ray before the press
     std::deque<std::pair<double, Vec3>> track_;  ///< the aimed-at object's recent positions, by real time
     Vec3 velocity_{0};                           ///< units a real second
+    /// Real seconds from the last drag's start until the view stood again; before the first, what a drag usually takes.
+    double dragTook_ = 0.8;
     Vec2 gain_{0};             ///< how far the object moves on the screen for a pixel of drag, by axis; 0 while unknown
     bool gainScoped_ = false;  ///< whether `gain_` was learnt through the scope
     int gainDoubted_[2] = {};  ///< drags in a row that turned the view against `gain_`, by axis
