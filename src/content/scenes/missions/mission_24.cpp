@@ -21,14 +21,14 @@ void mission24(stage::Stage& stage) {
     stage.seenFrom(city::roofs::officeBalcony, corner);
 
     stage::Actor cap = stage.criminal(man().jacket(ink, red).jeans(ink).hat(rgb(0xc23b32)).sunglasses().beard(), "Cap");
-    cap.at(at(0.3f, 0.5f), -150).doing("Talking").escapesBy(around(corner, {{0.3f, 0.5f}, {0.3f, 1.5f}}));
+    cap.at(at(0.4f, 0.5f), -150).doing("Talking").escapesBy(around(corner, {{0.4f, 0.5f}, {0.4f, 1.5f}}));
     stage::Actor green = stage.criminal(man().hoodie(forest).jeans().beanie(ink).skinTone(4), "Green");
-    green.at(at(-0.8f, -0.6f), 30).doing("Talking").escapesBy(around(corner, {{1.5f, 3.5f}, {1.6f, 10.5f}}));
+    green.at(at(-0.7f, -0.9f), 30).doing("Talking").escapesBy(around(corner, {{1.5f, 3.5f}, {1.6f, 10.5f}}));
     stage::Actor grey = stage.criminal(man().tshirt(palette::grey).jeans(ink).bald().stubble(), "Grey");
-    grey.at(at(0.7f, -0.8f), -20).doing("Talking").escapesBy(around(corner, {{-0.8f, -4.5f}, {-1, -14.5f}}), 1.2f);
+    grey.at(at(0.9f, -1.0f), -20).doing("Talking").escapesBy(around(corner, {{-0.8f, -4.5f}, {-1, -14.5f}}), 1.2f);
     stage::Actor red =
         stage.criminal(man().jacket(rgb(0xa8322a), palette::ink).jeans().hairStyle(Hair::Curly, ink), "Red");
-    red.at(at(0, -1.6f), 10).doing("Talking").escapesBy(around(corner, {{-0.6f, 2.5f}, {-0.8f, 9.5f}}), 1.2f);
+    red.at(at(-0.6f, 2.4f), 160).doing("Talking").escapesBy(around(corner, {{-0.6f, 2.5f}, {-0.8f, 9.5f}}), 1.2f);
 
     // The street about them gives them room: a woman hurries by across the avenue, a man waits to cross at the
     // crossing, a girl walks off along Cross Street, a courier rides past.
