@@ -21,14 +21,14 @@ void mission27(stage::Stage& stage) {
     // back and forth across the roof between them, so that nobody stands in front of him for long.
     stage::Actor blue = stage.criminal(man().shirt(rgb(0x2f5fb8)).jeans(navy).beanie(ink).stubble(), "BlueShirt")
                             .at(at(17.6f, -2.5f), 90)
-                            .doing("Weapon Ready");
+                            .doing("WeaponReady");
     stage::Actor greyShirt = stage.criminal(man().hoodie(grey).trousers(charcoal).mask(ink), "GreyShirt")
                                  .at(at(13.5f, 2), 90)
                                  .walks({at(17, 2), at(13, 2.5f), at(17, 2)}, 1.0f, "Walk", PathMover::Ends::PingPong);
     stage::Actor black =
         stage.criminal(man().jacket(ink, charcoal).trousers(ink).bald().sunglasses().skinTone(4), "Black")
             .at(at(17.8f, 7), 90)
-            .doing("Weapon Ready");
+            .doing("WeaponReady");
     const extra::Rifles blueRifles = extra::arm(blue);
     const extra::Rifles greyRifles = extra::arm(greyShirt);
     const extra::Rifles blackRifles = extra::arm(black);
@@ -54,7 +54,7 @@ void mission27(stage::Stage& stage) {
     stage.vehicle(Vehicle::Limousine, ink, {kerb, 0}, "Businessman's Car");
     stage.bystander(man().suit(charcoal, rgb(0xc0a040)).hairStyle(Hair::Side, rgb(0x8a8a8a)), "Businessman")
         .at(kerb + Vec3{2.2f, 0, -1}, -90)
-        .doing("Phone");
+        .doing("cell_talk");
     stage.bystander(woman().coat(wine).holding(Prop::Bag), "Shopper")
         .at({-7.8f, 0, roof.z - 20}, 0)
         .walks({{-7.8f, 0, roof.z + 30}}, 1.2f);
