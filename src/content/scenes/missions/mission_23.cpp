@@ -30,7 +30,7 @@ void mission23(stage::Stage& stage) {
         body.add<Level23BodyHitBlastOnRagdoll>().Blast = blast;
     });
 
-    // The crowd at the fountain, who run when he falls.
+    // The crowd round the fountain's basin, which is 9 m across, who run when he falls.
     const struct {
         PersonLook look;
         const char* name;
@@ -39,12 +39,12 @@ void mission23(stage::Stage& stage) {
         const char* doing;
         Vec2 flee;
     } crowd[] = {
-        {woman().dress(rgb(0xd98a3a)).holding(Prop::Bag), "Mother", {-3, -4.5f}, 20, "Talking", {-30, -20}},
-        {man().tshirt(sky).shorts(sand).hat(red), "Boy", {-2, -4}, -160, "Talking", {-28, -16}},
-        {man().suit(charcoal).holding(Prop::Briefcase), "Clerk", {4, 4.5f}, -140, "cell_talk", {25, 22}},
-        {woman().coat(teal).hairStyle(Hair::Bun, silver), "Grandmother", {-5, 2}, 100, "Nervous", {-30, 10}},
-        {man().hoodie(plum).jeans(), "Student", {3, 1.5f}, -100, "Talking", {30, -6}},
-        {woman().jacket(rgb(0x8a2f2a)).jeans(), "Tourist", {1, 5.2f}, 180, "Talking", {-8, 28}},
+        {woman().dress(rgb(0xd98a3a)).holding(Prop::Bag), "Mother", {-3, -5.6f}, 20, "Talking", {-30, -20}},
+        {man().tshirt(sky).shorts(sand).hat(red), "Boy", {-2, -5.4f}, -160, "Talking", {-28, -16}},
+        {man().suit(charcoal).holding(Prop::Briefcase), "Clerk", {4, 5.6f}, -140, "cell_talk", {25, 22}},
+        {woman().coat(teal).hairStyle(Hair::Bun, silver), "Grandmother", {-5.6f, 1}, 100, "Nervous", {-30, 10}},
+        {man().hoodie(plum).jeans(), "Student", {5.6f, 1.5f}, -100, "Talking", {30, -6}},
+        {woman().jacket(rgb(0x8a2f2a)).jeans(), "Tourist", {1, 5.8f}, 180, "Talking", {-8, 28}},
     };
     for (const auto& one : crowd) {
         stage.bystander(one.look, one.name)
