@@ -30,14 +30,15 @@ void mission26(stage::Stage& stage) {
                                             .holding(Prop::Briefcase),
                                         "Seller")
                               .at(at(3, 16), 190)
-                              .escapesBy({at(2, 8), at(0.4f, 0.2f), at(3, -7), at(10, -10), at(16, -16.5f),
+                              .escapesBy({at(2.2f, 6), at(1.7f, -0.3f), at(3, -7), at(10, -10), at(16, -16.5f),
                                           at(28, -21.5f), at(41, -22.5f)},
                                          1.3f)
                               .doing("Walk");
-    // Neither counts as a mark until they meet: the buyer has no body to hit, the seller no criminal's tag.
+    // The seller comes down past the bench's east end and stops beside the buyer, behind its back. Neither counts as
+    // a mark until they meet: the buyer has no body to hit, the seller no criminal's tag.
     extra::wholeBody(waiting, tags::criminalBody, false);
     extra::wholeBody(coming, "");
-    extra::triggerBox(stage.mission(), objects::stopCube, at(0.4f, 0.3f), {1.0f, 2, 1.0f});
+    extra::triggerBox(stage.mission(), objects::stopCube, at(1.7f, -0.8f), {1.0f, 2, 1.0f});
 
     Level26Work& meeting = stage.mission().add<Level26Work>();
     meeting.RealTarget1 = waiting.object();
@@ -55,7 +56,7 @@ void mission26(stage::Stage& stage) {
         .at(at(14, -36), 0)
         .walks({at(14, 6), at(24, 6)}, 3.2f, "Run");
     stage.bystander(man().coat(grey).fedora(charcoal).moustache().skinTone(3).holding(Prop::Umbrella), "Old Man")
-        .at(at(-4.5f, 0.5f), 180)
+        .at(at(0.5f, 1.2f), 0)  // on the east end of the bench behind the place, which faces north
         .doing("Sit");
     stage.bystander(woman().dress(teal).holding(Prop::Bag), "Mother")
         .at(at(12, 7), 180)
