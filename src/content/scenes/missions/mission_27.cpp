@@ -22,9 +22,10 @@ void mission27(stage::Stage& stage) {
     stage::Actor blue = stage.criminal(man().shirt(rgb(0x2f5fb8)).jeans(navy).beanie(ink).stubble(), "BlueShirt")
                             .at(at(17.6f, -2.5f), 90)
                             .doing("WeaponReady");
-    stage::Actor greyShirt = stage.criminal(man().hoodie(grey).trousers(charcoal).mask(ink), "GreyShirt")
-                                 .at(at(13.5f, 2), 90)
-                                 .walks({at(17, 2), at(13, 2.5f), at(17, 2)}, 1.0f, "Walk", PathMover::Ends::PingPong);
+    stage::Actor greyShirt =
+        stage.criminal(man().hoodie(grey).trousers(charcoal).mask(ink), "GreyShirt")
+            .at(at(13.5f, 4.5f), 90)
+            .walks({at(17, 4.5f), at(13, 5), at(17, 4.5f)}, 1.0f, "Walk", PathMover::Ends::PingPong);
     stage::Actor black =
         stage.criminal(man().jacket(ink, charcoal).trousers(ink).bald().sunglasses().skinTone(4), "Black")
             .at(at(17.8f, 7), 90)
