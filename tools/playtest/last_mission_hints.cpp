@@ -7,6 +7,7 @@ namespace {
 
 constexpr std::string_view lostTarget = "You lost your Target";
 constexpr std::string_view innocentShot = "You Killed an innocent.";
+constexpr std::string_view playerDead = "You are dead";
 
 }  // namespace
 
@@ -14,7 +15,8 @@ std::vector<MissionHint> lastMissionHints() {
     return {
         // The grocery thug turns the corner half a minute after the alarm.
         {.mission = 20, .lose = LoseBy::Waiting, .patience = 60s, .reason = lostTarget},
-        {.mission = 21, .innocent = "Shopper", .reason = innocentShot},
+        // The plotters still standing when the time is up have got away.
+        {.mission = 21, .lose = LoseBy::Waiting, .reason = lostTarget},
         {.mission = 22, .lose = LoseBy::Waiting, .reason = lostTarget, .before = 12s},
         {.mission = 23, .lose = LoseBy::Waiting, .reason = lostTarget},
         // The gang holds the corner until one falls; the rest are then gone after a while.
@@ -23,13 +25,16 @@ std::vector<MissionHint> lastMissionHints() {
         // Neither dealer is a mark until they meet by the bench, some 13 s in.
         {.mission = 26, .innocent = "Jogger", .reason = innocentShot, .before = 15s},
         // The walker first: his fall costs a single round from the blue one, and the black one's none; the last
-        // then has some twenty seconds before his fire wears the player down.
+        // then has some twenty seconds before his fire wears the player down. Lost by taking the black one first,
+        // which sets the blue one firing at once.
         {.mission = 27,
          .order = {"GreyShirt", "Black", "BlueShirt"},
-         .innocent = "Businessman",
-         .reason = innocentShot},
+         .innocent = "Black",
+         .reason = playerDead,
+         .loseShots = 1},
         // The survivor fires from the moment the first falls, and his head bobs with each round: the chest is surer.
-        {.mission = 28, .order = {tags::criminalBody}, .innocent = "Partner", .reason = " Hard Luck..."},
+        // Left alone, they shoot the policeman when his half minute is up.
+        {.mission = 28, .order = {tags::criminalBody}, .lose = LoseBy::Waiting, .reason = " Hard Luck..."},
         {.mission = 29, .innocent = "Neighbour", .reason = innocentShot},
         {.mission = 30, .innocent = "Second Guard", .reason = innocentShot},
         {.mission = 31, .order = {"Helicopter"}, .innocent = "Pad Guard", .reason = innocentShot},

@@ -55,7 +55,7 @@ struct Road {
 
 const std::vector<Road> roads{
     {.mission = 20, .lossReason = lostTarget, .runsOut = 40s},
-    {.mission = 21, .innocent = "Shopper", .lossReason = innocentShot},
+    {.mission = 21, .lossReason = lostTarget, .runsOut = 90s},
     {.mission = 22, .before = 12s, .lossReason = lostTarget, .runsOut = 45s},
     {.mission = 23, .lossReason = lostTarget, .runsOut = 48s},
     // The gang holds the corner until one of them falls; the others are gone 70 s after.
@@ -66,14 +66,17 @@ const std::vector<Road> roads{
      .winOpen = "the fourth shot falls in a reload that this player does not wait out"},
     {.mission = 25, .lossReason = " Time Up...", .runsOut = 70s},
     {.mission = 26, .innocent = "Jogger", .lossReason = innocentShot},
+    // The black one's fall sets the blue one firing at once.
     {.mission = 27,
      .order = {"GreyShirt", "Black", "BlueShirt"},
-     .innocent = "Businessman",
-     .lossReason = innocentShot},
+     .innocent = "Black",
+     .lossReason = "You are dead",
+     .runsOut = 40s},
+    // Left alone, the gangsters shoot the policeman when his half minute is up.
     {.mission = 28,
-     .innocent = "Partner",
      .lossReason = " Hard Luck...",
-     .winOpen = "the second gangster shoots the player first"},
+     .runsOut = 40s,
+     .winOpen = "the survivor's fire takes twelve seconds, and this player waits for a full breath between shots"},
     {.mission = 29,
      .innocent = "Neighbour",
      .lossReason = innocentShot,
