@@ -16,17 +16,26 @@ std::vector<MissionHint> lastMissionHints() {
     return {
         // The grocery thug turns the corner half a minute after the alarm.
         {.mission = 20, .lose = LoseBy::Waiting, .patience = 60s, .reason = lostTarget},
-        {.mission = 21, .innocent = "Shopper", .reason = innocentShot},
+        // The plotters still standing when the time is up have got away.
+        {.mission = 21, .lose = LoseBy::Waiting, .reason = lostTarget},
         {.mission = 22, .lose = LoseBy::Waiting, .reason = lostTarget, .before = 12s},
         {.mission = 23, .lose = LoseBy::Waiting, .reason = lostTarget},
-        {.mission = 24, .lose = LoseBy::Waiting, .reason = lostTarget},
+        // The gang holds the corner until one falls; the rest are then gone after a while.
+        {.mission = 24, .innocent = "Cap", .reason = lostTarget, .loseShots = 1},
         {.mission = 25, .lose = LoseBy::Waiting, .reason = " Time Up..."},
-        {.mission = 26, .innocent = "Jogger", .reason = innocentShot},
+        // Neither dealer is a mark until they meet by the bench, some 13 s in.
+        {.mission = 26, .innocent = "Jogger", .reason = innocentShot, .before = 15s},
+        // The walker first: his fall costs a single round from the blue one, and the black one's none; the last
+        // then has some twenty seconds before his fire wears the player down. Lost by taking the black one first,
+        // which sets the blue one firing at once.
         {.mission = 27,
-         .order = {"BlueShirt", "GreyShirt", "Black"},
-         .innocent = "Businessman",
-         .reason = innocentShot},
-        {.mission = 28, .innocent = "Partner", .reason = " Hard Luck..."},
+         .order = {"GreyShirt", "Black", "BlueShirt"},
+         .innocent = "Black",
+         .reason = playerDead,
+         .loseShots = 1},
+        // The survivor fires from the moment the first falls, and his head bobs with each round: the chest is surer.
+        // Left alone, they shoot the policeman when his half minute is up.
+        {.mission = 28, .order = {tags::criminalBody}, .lose = LoseBy::Waiting, .reason = " Hard Luck..."},
         // Each pair in turn, the still one first: his partner stops walking to fire, and is taken before he has
         // fired long. The boss gives himself up once his gunmen are down. Lost by killing one of a pair and letting
         // his partner shoot the player down.

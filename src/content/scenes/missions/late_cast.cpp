@@ -6,6 +6,7 @@
 #include "core/shot/get_parent.h"
 #include "missions/staging/cast.h"
 #include "platform/animation/animator.h"
+#include "platform/animation/path_mover.h"
 #include "platform/animation/spline_path.h"
 #include "platform/animation/tweener.h"
 #include "platform/audio/audio_source.h"
@@ -198,6 +199,11 @@ void streetLight(Object& parent, Vec3 at) {
     Lamp& lamp = light.add<Lamp>();
     lamp.radius = 9;
     lamp.height = 5;
+}
+
+void PaceByPose::frame() {
+    const Ref<Animator> animator = walker ? walker->findInChildren<Animator>() : Ref<Animator>();
+    if (animator) object().get<PathMover>().speed = animator->getBool("Run") ? run : walk;
 }
 
 }  // namespace vx::missions::extra

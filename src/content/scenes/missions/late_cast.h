@@ -6,6 +6,7 @@
 
 #include "content/scenes/mission/stage.h"
 #include "platform/animation/path_mover.h"
+#include "platform/scene/component.h"
 
 /// Words that the last missions of the campaign need beyond the stage's own: gunmen with their rifles, marks the
 /// gunmen aim at, trigger volumes on a walker's way, props on the ground, traffic, a dog and a helicopter.
@@ -63,6 +64,18 @@ private:
 /// end, and stands still otherwise. For the missions whose scripts only show and hide paths: nobody treads the spot
 /// while waiting to set off, after being stopped, or at the end of the way.
 class WalksWithPaths : public Component {
+private:
+    void frame() override;
+};
+
+/// Paces a path follower by its walker's pose, for a person whose one path is walked at one moment and run at
+/// another: running at a walker's pace would slide the feet.
+class PaceByPose : public Component {
+public:
+    Ref<Object> walker;
+    float walk = 1.3f;  ///< metres a second
+    float run = 4.2f;   ///< metres a second, while the animator's "Run" is set
+
 private:
     void frame() override;
 };

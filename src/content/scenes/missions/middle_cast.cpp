@@ -3,6 +3,7 @@
 #include "content/art/city/city_kit.h"
 #include "content/art/model.h"
 #include "content/art/people/person.h"
+#include "core/mission/enemy_counter.h"
 #include "missions/staging/cast.h"
 #include "missions/traffic/rotate_tyre.h"
 #include "platform/animation/animator.h"
@@ -150,6 +151,14 @@ void standAtPathEnds(stage::Stage& stage) {
 void KeepLooping::frame() {
     PathMover& mover = follower->get<PathMover>();
     if (mover.distanceRatio() >= 1) mover.setDistanceRatio(0);
+}
+
+void OnFirstKill::frame() {
+    const int left = cast::counter(world()).TotalEnemies;
+    most_ = std::max(most_, left);
+    if (left >= most_ || !watcher) return;
+    watcher->setActive(true);
+    setEnabled(false);
 }
 
 }  // namespace vx::missions::extras

@@ -76,4 +76,15 @@ private:
     void frame() override;
 };
 
+/// Switches `watcher` on at the mission's first kill, for what is set going only then: the clock of a gang that
+/// breaks away once one of them falls.
+class OnFirstKill : public Component {
+public:
+    Ref<Object> watcher;  ///< inactive until the first kill
+
+private:
+    void frame() override;
+    int most_ = 0;  ///< the most criminals counted yet: the count falls below it at the first kill
+};
+
 }  // namespace vx::missions::extras

@@ -1,5 +1,6 @@
 // Mission 21: in the walled car park three men bend over a plan spread on a car's bonnet: a heavy man in a brown
-// jacket, a man in black and one in blue. The first shot scatters them; all three must fall before the minute is out.
+// jacket, a man in black and one in blue. The first shot scatters them; all three must fall within 80 s, which leaves a
+// steady shot a breath for each.
 #include "content/scenes/city/city_map.h"
 #include "content/scenes/mission/stage.h"
 #include "content/scenes/missions/middle_cast.h"
@@ -22,10 +23,10 @@ void mission21(stage::Stage& stage) {
     stage.vehicle(Vehicle::Sedan, rgb(0x3c3f44), {at(0, 1.5f), 90}, "Plotters' Car");
     extras::block(stage.mission(), "Plan", at(1.4f, 1.5f) + Vec3{0, 1.02f, 0}, {0.8f, 0.01f, 0.6f}, paper, 8);
     stage::Actor fat = stage.criminal(man().jacket(brown, cream).trousers(charcoal).bald().beard().skinTone(2), "Fat");
-    fat.at(at(1.6f, -0.4f), 0).doing("Talking").escapesBy(around(lot, {{6, -8}, {14, -20}}));
+    fat.at(at(1.6f, -0.4f), 0).doing("Talking").escapesBy(around(lot, {{-5, -6}, {-16, -10}}));
     stage::Actor black =
         stage.criminal(man().jacket(ink, ink).jeans(ink).hairStyle(Hair::Short, ink).skinTone(5), "Black");
-    black.at(at(3, 1.6f), -90).doing("Talking").escapesBy(around(lot, {{10, 4}, {22, 12}}));
+    black.at(at(3, 1.6f), -90).doing("Talking").escapesBy(around(lot, {{-2, 8}, {-10, 19}}));
     stage::Actor blue = stage.criminal(man().shirt(rgb(0x2f5fb8)).jeans().hat(navy), "Blue");
     blue.at(at(1.4f, 3.4f), 180).doing("Talking").escapesBy(around(lot, {{-6, 8}, {-18, 14}}));
 
@@ -60,7 +61,7 @@ void mission21(stage::Stage& stage) {
     plot.PathForBlack = black.path();
     plot.PathForBlue = blue.path();
     plot.PathFor1Ch = together;
-    plot.TimeToFailLevel = 60;
+    plot.TimeToFailLevel = 80;
 }
 
 }  // namespace vx::missions

@@ -14,14 +14,15 @@ using namespace palette;
 using extras::around;
 
 void mission23(stage::Stage& stage) {
-    // The fountain is at the square's middle; the bomber comes in from its south-east corner. North is +Z.
+    // The fountain is at the square's middle. The bomber walks up Bank Street's east pavement, which the tower block
+    // looks along, and turns into the square at its west side. North is +Z.
     const Vec3 fountain = city::places::square.position;
     const auto at = [fountain](float east, float north) { return fountain + Vec3{east, 0, north}; };
     stage.seenFrom(city::roofs::towerBlock, at(8, -10));
 
     stage::Actor bomber = stage.target(
         man().jacket(olive, tan).wearingBombVest().trousers(charcoal).beard().beanie(ink).skinTone(2), "Real Target");
-    bomber.at(at(20, -22), -45).walks(around(fountain, {{12, -14}, {6, -7.5f}}), 1.1f);
+    bomber.at(at(-25.5f, -28), 0).walks(around(fountain, {{-25.5f, -6}, {-14, -5}, {-7, -3}}), 1.1f);
     extras::onDeadBody(bomber.object(), [](Object& body) {
         Object& blast = body.addChild("Blast");
         effects::explosion().build(blast);
@@ -29,7 +30,7 @@ void mission23(stage::Stage& stage) {
         body.add<Level23BodyHitBlastOnRagdoll>().Blast = blast;
     });
 
-    // The crowd at the fountain, who run when he falls.
+    // The crowd round the fountain's basin, which is 9 m across, who run when he falls.
     const struct {
         PersonLook look;
         const char* name;
@@ -38,12 +39,12 @@ void mission23(stage::Stage& stage) {
         const char* doing;
         Vec2 flee;
     } crowd[] = {
-        {woman().dress(rgb(0xd98a3a)).holding(Prop::Bag), "Mother", {-3, -4.5f}, 20, "Talking", {-30, -20}},
-        {man().tshirt(sky).shorts(sand).hat(red), "Boy", {-2, -4}, -160, "Talking", {-28, -16}},
-        {man().suit(charcoal).holding(Prop::Briefcase), "Clerk", {4, 4.5f}, -140, "cell_talk", {25, 22}},
-        {woman().coat(teal).hairStyle(Hair::Bun, silver), "Grandmother", {-5, 2}, 100, "Nervous", {-30, 10}},
-        {man().hoodie(plum).jeans(), "Student", {5, -4.2f}, -30, "Talking", {30, -6}},
-        {woman().jacket(rgb(0x8a2f2a)).jeans(), "Tourist", {1, 5.2f}, 180, "Talking", {-8, 28}},
+        {woman().dress(rgb(0xd98a3a)).holding(Prop::Bag), "Mother", {-3, -5.6f}, 20, "Talking", {-30, -20}},
+        {man().tshirt(sky).shorts(sand).hat(red), "Boy", {-2, -5.4f}, -160, "Talking", {-28, -16}},
+        {man().suit(charcoal).holding(Prop::Briefcase), "Clerk", {4, 5.6f}, -140, "cell_talk", {25, 22}},
+        {woman().coat(teal).hairStyle(Hair::Bun, silver), "Grandmother", {-5.6f, 1}, 100, "Nervous", {-30, 10}},
+        {man().hoodie(plum).jeans(), "Student", {5.6f, 1.5f}, -100, "Talking", {30, -6}},
+        {woman().jacket(rgb(0x8a2f2a)).jeans(), "Tourist", {1, 5.8f}, 180, "Talking", {-8, 28}},
     };
     for (const auto& one : crowd) {
         stage.bystander(one.look, one.name)
@@ -57,7 +58,7 @@ void mission23(stage::Stage& stage) {
     extras::traffic(stage, city::routes::trafficLoop, 3);
 
     Level2FailDueToLostTarget& lost = stage.mission().add<Level2FailDueToLostTarget>();
-    lost.FailureTime = 22;
+    lost.FailureTime = 40;  // he is among them after some 37 s
     lost.Target = bomber.object();
 }
 

@@ -41,6 +41,8 @@ void mission25(stage::Stage& stage) {
     stage.vehicle(Vehicle::Van, rgb(0xd8d4cc), {at(-3, 12), 180}, "Parked Van");
     extras::traffic(stage, city::routes::trafficLoop, 2);
 
+    // The bullet camera finds the last of them where the shot found him, not a few steps on.
+    stage.mission().add<extras::HoldPathsForBullet>();
     Level25Work& pair = stage.mission().add<Level25Work>();
     pair.BodyGuard = guard.object();
     pair.ManWithJacket = blackmailer.object();

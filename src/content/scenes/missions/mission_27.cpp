@@ -1,6 +1,7 @@
 // Mission 27: three assassins wait on a roof for the businessman's car. The one in black is the dangerous one: kill
 // another first and the grey one stops his round to fire; kill him first and the blue one wears the player down.
 #include "content/scenes/missions/late_cast.h"
+#include "content/scenes/missions/middle_cast.h"
 #include "missions/gunfights/level27_work.h"
 #include "services/names/tags.h"
 
@@ -16,17 +17,19 @@ void mission27(stage::Stage& stage) {
     stage.seenFrom(staging.nest, roof);
     Object& mark = extra::playerMark(stage, staging.nest.position, tags::playerCube);
 
-    // They crouch at the parapet over the avenue, facing east; the grey one walks the roof's edge between them.
+    // They wait at the parapet over the avenue, facing east, some 18 m from the roof's middle; the grey one walks
+    // back and forth across the roof between them, so that nobody stands in front of him for long.
     stage::Actor blue = stage.criminal(man().shirt(rgb(0x2f5fb8)).jeans(navy).beanie(ink).stubble(), "BlueShirt")
-                            .at(at(0, -3), 90)
-                            .doing("Weapon Ready");
-    stage::Actor greyShirt = stage.criminal(man().hoodie(grey).trousers(charcoal).mask(ink), "GreyShirt")
-                                 .at(at(-2, 4), 180)
-                                 .walks({at(-2, -6), at(-1, 4), at(-2, -6)}, 1.0f, "Walk", PathMover::Ends::PingPong);
+                            .at(at(17.6f, -2.5f), 90)
+                            .doing("WeaponReady");
+    stage::Actor greyShirt =
+        stage.criminal(man().hoodie(grey).trousers(charcoal).mask(ink), "GreyShirt")
+            .at(at(13.5f, 4.5f), 90)
+            .walks({at(17, 4.5f), at(13, 5), at(17, 4.5f)}, 1.0f, "Walk", PathMover::Ends::PingPong);
     stage::Actor black =
         stage.criminal(man().jacket(ink, charcoal).trousers(ink).bald().sunglasses().skinTone(4), "Black")
-            .at(at(0.5f, 2), 90)
-            .doing("Weapon Ready");
+            .at(at(17.8f, 7), 90)
+            .doing("WeaponReady");
     const extra::Rifles blueRifles = extra::arm(blue);
     const extra::Rifles greyRifles = extra::arm(greyShirt);
     const extra::Rifles blackRifles = extra::arm(black);
@@ -52,10 +55,11 @@ void mission27(stage::Stage& stage) {
     stage.vehicle(Vehicle::Limousine, ink, {kerb, 0}, "Businessman's Car");
     stage.bystander(man().suit(charcoal, rgb(0xc0a040)).hairStyle(Hair::Side, rgb(0x8a8a8a)), "Businessman")
         .at(kerb + Vec3{2.2f, 0, -1}, -90)
-        .doing("Phone");
+        .doing("cell_talk");
     stage.bystander(woman().coat(wine).holding(Prop::Bag), "Shopper")
         .at({-7.8f, 0, roof.z - 20}, 0)
         .walks({{-7.8f, 0, roof.z + 30}}, 1.2f);
+    extras::standAtPathEnds(stage);
 }
 
 }  // namespace vx::missions

@@ -19,21 +19,21 @@ void mission28(stage::Stage& stage) {
     stage::Actor white =
         stage.criminal(man().tshirt(paper).jeans().hairStyle(Hair::Short, rgb(0xc8a060)).holding(Prop::Rifle), "White")
             .at(at(-1.2f, 1.5f), 160)
-            .doing("Weapon Ready");
+            .doing("WeaponReady");
     stage::Actor black =
         stage.criminal(man().hoodie(ink).trousers(charcoal).mask(charcoal).skinTone(4).holding(Prop::Rifle), "Black")
             .at(at(1.3f, 1.4f), 200)
-            .doing("Weapon Ready");
-    stage::Actor policeman = stage.bystander(man().police().moustache(), "Policeman").at(at(0, -0.2f), 0).doing("Pray");
+            .doing("WeaponReady");
+    stage::Actor policeman = stage.bystander(man().police().moustache(), "Policeman").at(at(0, -0.2f), 0).doing("pray");
 
     // His partners, pinned down behind their car further up the lane.
     stage.vehicle(Vehicle::PoliceCar, paper, {at(2.5f, 18), 200}, "Police Car");
     stage.bystander(man().police().skinTone(2).holding(Prop::Pistol), "Partner")
         .at(at(0.2f, 16.5f), 180)
-        .doing("Weapon Ready");
+        .doing("WeaponReady");
     stage.bystander(woman().police().hairStyle(Hair::Bun, rgb(0x2a1a10)).holding(Prop::Pistol), "Sergeant")
         .at(at(4.8f, 16.8f), 190)
-        .doing("Weapon Ready");
+        .doing("WeaponReady");
     stage.vehicle(Vehicle::Sedan, rgb(0x7a2a2a), {at(-2.6f, -7), 10}, "Gangsters' Car");
 
     Level28Work& fight = stage.mission().add<Level28Work>();

@@ -10,10 +10,12 @@
 #include <gtest/gtest.h>
 
 #include "content/scenes/mission/mission_scene.h"
+#include "core/hud/level_loading.h"
 #include "core/mission/enemy_counter.h"
 #include "core/mission/game_stat.h"
 #include "core/panels/mission_rewards.h"
 #include "core/rifle/gun.h"
+#include "core/shot/get_parent.h"
 #include "platform/audio/audio.h"
 #include "platform/input/input.h"
 #include "platform/physics/collider.h"
@@ -24,6 +26,7 @@
 #include "platform/render/png.h"
 #include "platform/render/renderer.h"
 #include "platform/storage/preferences.h"
+#include "platform/ui/graphics.h"
 #include "platform/ui/ui.h"
 #include "services/names/keys.h"
 #include "services/names/objects.h"
@@ -44,7 +47,7 @@ struct Road {
     Seconds before = 0s;          ///< of play before the first mark is where the rifle can take it
     std::string_view innocent;    ///< the bystander shot to lose it; none: it is lost by waiting
     std::string_view lossReason;  ///< as the fail panel says it
-    Seconds runsOut = 0s;         ///< of play that waiting takes to lose it
+    Seconds runsOut = 0s;         ///< of play that waiting takes to lose it, after the shot at `innocent` if any
     bool night = false;
     std::string_view winOpen;   ///< why the win through the scope is not yet played to the end
     std::string_view lossOpen;  ///< the same for the loss
@@ -52,30 +55,28 @@ struct Road {
 
 const std::vector<Road> roads{
     {.mission = 20, .lossReason = lostTarget, .runsOut = 40s},
-    {.mission = 21,
-     .innocent = "Shopper",
-     .lossReason = innocentShot,
-     .winOpen = "the three run out of sight of the nest once the first falls"},
+    {.mission = 21, .lossReason = lostTarget, .runsOut = 90s},
     {.mission = 22, .before = 12s, .lossReason = lostTarget, .runsOut = 45s},
-    {.mission = 23,
-     .lossReason = lostTarget,
-     .runsOut = 30s,
-     .winOpen = "the bomber is out of sight of the nest for most of his walk"},
+    {.mission = 23, .lossReason = lostTarget, .runsOut = 48s},
+    // The gang holds the corner until one of them falls; the others are gone 70 s after.
     {.mission = 24,
+     .innocent = "Cap",
      .lossReason = lostTarget,
-     .runsOut = 70s,
-     .winOpen = "the three who break away leave the nest's sight"},
+     .runsOut = 80s,
+     .winOpen = "the fourth shot falls in a reload that this player does not wait out"},
     {.mission = 25, .lossReason = " Time Up...", .runsOut = 70s},
     {.mission = 26, .innocent = "Jogger", .lossReason = innocentShot},
+    // The black one's fall sets the blue one firing at once.
     {.mission = 27,
-     .order = {"BlueShirt", "GreyShirt", "Black"},
-     .innocent = "Businessman",
-     .lossReason = innocentShot,
-     .winOpen = "the gunmen wear the player down before the third can be sighted"},
+     .order = {"GreyShirt", "Black", "BlueShirt"},
+     .innocent = "Black",
+     .lossReason = "You are dead",
+     .runsOut = 40s},
+    // Left alone, the gangsters shoot the policeman when his half minute is up.
     {.mission = 28,
-     .innocent = "Partner",
      .lossReason = " Hard Luck...",
-     .winOpen = "the second gangster shoots the player first"},
+     .runsOut = 40s,
+     .winOpen = "the survivor's fire takes twelve seconds, and this player waits for a full breath between shots"},
     {.mission = 29,
      .order = {"Black", "Blue", "White", "BlackBald", tags::criminalBody},
      .innocent = "Neighbour",
@@ -175,18 +176,24 @@ protected:
     bool shoot(std::string_view nameOrTag) {
         const Ref<Collider> mark = inSight(nameOrTag);
         if (!mark) return false;
+        // A breath is taken on a full meter only, which refills in some ten seconds after the last.
+        until([&] { return breathMeter() >= 1 || won() || lost(); }, 12s);
         // Between magazines the fire button is away until the reload is done.
         if (!until([&] { return world.service<Ui>().findControl("Fire Button").has_value() || won() || lost(); }, 8s) ||
             won() || lost()) {
             return true;
         }
         lookAt(*mark);
-        // A reload takes the scope away behind the button's back: the button's next tap may only set it back, and a
-        // second brings the scope in.
-        for (int taps = 0; taps < 2 && (!Gun::instance->Zooming || !world.service<Ui>().findControl("Stealth Button"));
-             ++taps) {
-            tap("Scope Button");
-            wait(1.5s);
+        // A reload takes the scope away; it comes back with the magazine, or at a tap. The button's first tap after
+        // a reload may only set it back, and a second brings the scope in.
+        const auto scoped = [&] {
+            return Gun::instance->Zooming && world.service<Ui>().findControl("Stealth Button").has_value();
+        };
+        if (!until(scoped, 1.5s)) {
+            for (int taps = 0; taps < 2 && !scoped(); ++taps) {
+                tap("Scope Button");
+                until(scoped, 1.5s);
+            }
         }
         holdBreath(true);
         wait(0.8s);
@@ -203,6 +210,13 @@ protected:
         until([&] { return world.time().scale >= 1.0f || won() || lost(); }, 20s);
         wait(1s);
         return true;
+    }
+
+    float breathMeter() {
+        for (const Ref<Stealth_recovery>& recovery : world.all<Stealth_recovery>()) {
+            if (recovery->stealth) return recovery->stealth->get<ImageView>().fillAmount();
+        }
+        return 1;
     }
 
     int coinsBefore = 0;
@@ -244,7 +258,9 @@ TEST_P(LateMission, IsLostItsOwnWay) {
     } else {
         wait(road.before);
         ASSERT_TRUE(shoot(road.innocent)) << road.innocent << " is not in sight";
-        ASSERT_TRUE(until([&] { return lost() || won(); }, 10s)) << "shooting " << road.innocent << " lost nothing";
+        // A shot that sets the mission's clock going loses it only when the clock runs out.
+        ASSERT_TRUE(until([&] { return lost() || won(); }, std::max(Seconds{10s}, road.runsOut)))
+            << "shooting " << road.innocent << " lost nothing";
     }
     ASSERT_TRUE(lost());
     wait(1s);

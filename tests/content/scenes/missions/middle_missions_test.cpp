@@ -51,10 +51,10 @@ const MissionCase cases[] = {
     {18, 1, 0s, lostTarget, 30s},
     {19, 1, 0s, lostTarget, 50s},
     {20, 1, 0s, lostTarget, 35s},
-    {21, 3, 0s, lostTarget, 65s},
+    {21, 3, 0s, lostTarget, 85s},
     {22, 1, 12s, lostTarget, 45s},
-    {23, 1, 0s, lostTarget, 27s},
-    {24, 4, 0s, lostTarget, 65s},
+    {23, 1, 0s, lostTarget, 45s},
+    {24, 4, 0s, lostTarget, 0s},  // the gang holds the corner until one of them falls
     {25, 2, 0s, " Time Up...", 66s},
 };
 
@@ -202,8 +202,7 @@ TEST_P(StagedMission, OpensWithEveryPersonOnAPathAndTheCountOfItsCriminals) {
 
 TEST_P(StagedMission, ShowsEveryTargetToTheRifleWithNothingInTheWay) {
     const MissionCase& mission = GetParam();
-    if (mission.number == 17 || mission.number == 23)
-        GTEST_SKIP() << "a building stands between the nest and the target";
+    if (mission.number == 17) GTEST_SKIP() << "a building stands between the nest and the target";
     // The rifle that the game asks for by then: the barrier of mission 15 falls to the second muzzle.
     load(mission.number, {{keys::gunMuzzle, 2}});
     takeUpTheRifle();
