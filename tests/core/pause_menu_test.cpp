@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "core/panels/pause_game.h"
+#include "core/rifle/my_zoom_script.h"
 #include "mission_fixture.h"
+#include "platform/audio/audio.h"
 #include "platform/ui/graphics.h"
 #include "services/names/objects.h"
 
@@ -38,6 +40,36 @@ TEST_F(PauseMenu, TheNextExitAsksTheNextMenuForItsLevelsUntilAMissionStartsAgain
     EXPECT_TRUE(pause_game::level_panel) << "the request outlives the mission scene";
     load(1);
     EXPECT_FALSE(pause_game::level_panel);
+}
+
+TEST_F(PauseMenu, TheAppOpenPauseTakesTheScopeOutAndTheResumeBringsItBack) {
+    load(0);
+    begin();
+    tap("Scope Button");
+    ASSERT_EQ(MyZoomScript::instance->Count, 1);
+    stat().PauseForOpenAdFunc();
+    EXPECT_EQ(MyZoomScript::instance->Count, 0);
+    EXPECT_TRUE(stat().PausePanelforOpenAd->active());
+    EXPECT_EQ(world.time().scale, 0.0f);
+    EXPECT_EQ(world.service<Audio>().volume(), 0.0f);
+    stat().ResumeFun();
+    EXPECT_EQ(MyZoomScript::instance->Count, 1);
+    EXPECT_FALSE(stat().PausePanelforOpenAd->active());
+    EXPECT_EQ(world.time().scale, 1.0f);
+    EXPECT_EQ(world.service<Audio>().volume(), 1.0f);
+}
+
+TEST_F(PauseMenu, TheAppOpenPauseLeavesAResultPanelAlone) {
+    load(0);
+    begin();
+    stat().FailFun1();
+    wait(1.2s);
+    ASSERT_TRUE(stat().FailPanel->activeInScene());
+    const int scope = MyZoomScript::instance->Count;
+    stat().PauseForOpenAdFunc();
+    EXPECT_FALSE(stat().PausePanelforOpenAd->active());
+    EXPECT_EQ(MyZoomScript::instance->Count, scope);
+    EXPECT_EQ(world.time().scale, 1.0f);
 }
 
 /// Stars given, and the buttons that the panel then offers.
