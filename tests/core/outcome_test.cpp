@@ -98,6 +98,30 @@ TEST_F(FirstOutcome, TheLostTargetRouteAloneAsksForItsAdvertisementAndEndsTheMis
     EXPECT_FALSE(OnSelectedLevel::_instance->CurrentLvlObj);
 }
 
+/// A win of `mission` with `wonBefore` missions already won, and what the save counts after it.
+struct ProgressCase {
+    int mission;
+    int wonBefore;
+    int wonAfter;
+};
+
+class Progress : public FirstOutcome, public testing::WithParamInterface<ProgressCase> {};
+
+TEST_P(Progress, OnlyTheNewestMissionAdvancesIt) {
+    const ProgressCase c = GetParam();
+    save().set(keys::levelComplete, c.wonBefore);
+    load(c.mission);
+    begin();
+    stat().CompleteFun();
+    EXPECT_EQ(save().getInt(keys::levelComplete), c.wonAfter);
+    stat().CompleteFun();  // a second call of the route does not count the win twice
+    EXPECT_EQ(save().getInt(keys::levelComplete), c.wonAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Wins, Progress,
+                         testing::Values(ProgressCase{0, 0, 1}, ProgressCase{5, 5, 6}, ProgressCase{5, 6, 6},
+                                         ProgressCase{2, 9, 9}, ProgressCase{36, 36, 37}));
+
 /// The rate-us panel after a win that leaves this many missions won.
 struct RateCase {
     int wonBefore;

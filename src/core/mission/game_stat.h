@@ -14,7 +14,7 @@ class Text;
 ///
 /// The first outcome stands. Once a deciding shot has been fired or the complete route has run, fail entries do
 /// nothing; once a fail entry has been accepted, the rifle stops firing and the mission can no longer complete.
-/// A second failure after a first still runs its own handler, as players of the original rules expect.
+/// A second failure after a first still runs its own handler: its reason replaces the first one's on the panel.
 class GameStat : public Component {
 public:
     static Ref<GameStat> _instance;

@@ -14,6 +14,9 @@ namespace {
 /// Seconds before the next try after `failures` failed loads in a row: 2, 4, 8, 16, 32, then 64 for ever.
 Seconds backOff(int failures) { return Seconds(std::ldexp(1.0, std::min(6, failures))); }
 
+/// Seconds as the refusal lines name them: whole, a half rounded up.
+long wholeSeconds(float seconds) { return std::lround(seconds); }
+
 }  // namespace
 
 Ref<GoogleAdMobController> GoogleAdMobController::Instance;
@@ -155,12 +158,12 @@ void GoogleAdMobController::HideAdmobRect() {
 void GoogleAdMobController::ShowInterstitialAd() {
     SkipAppopen = true;
     if (IsInFirstInterDelay()) {
-        log::info("[AdManager] First interstitial not allowed yet. Wait {:.0f}s.",
-                  firstInterStartTime + static_cast<float>(remote().FirstInterShowtime) - now());
+        log::info("[AdManager] First interstitial not allowed yet. Wait {}s.",
+                  wholeSeconds(firstInterStartTime + static_cast<float>(remote().FirstInterShowtime) - now()));
         return;
     }
     if (IsOnCooldown()) {
-        log::error("Interstitial on cooldown. Please wait {:.0f}s.", GetCooldownRemaining());
+        log::error("Interstitial on cooldown. Please wait {}s.", wholeSeconds(GetCooldownRemaining()));
         return;
     }
     try {
@@ -182,7 +185,7 @@ void GoogleAdMobController::ShowRewardedVideoAd() {
 void GoogleAdMobController::ShowAppOpenAd() {
     if (SkipAppopen) return;
     if (IsOnCooldown()) {
-        log::error("Interstitial on cooldown. Please wait {:.0f}s.", GetCooldownRemaining());
+        log::error("Interstitial on cooldown. Please wait {}s.", wholeSeconds(GetCooldownRemaining()));
         return;
     }
     if (!ads_) return;

@@ -1,5 +1,9 @@
 #include "services/analytics/services_manager.h"
 
+#include <memory>
+
+#include <cxxabi.h>
+
 #include "platform/sdk/analytics_service.h"
 #include "platform/sdk/provided.h"
 #include "platform/sdk/system_info.h"
@@ -7,6 +11,20 @@
 #include "services/remote/remote_config.h"
 
 namespace vx {
+namespace {
+
+/// The class name of a module as its source spells it, without its namespaces, for the start-up's error line.
+std::string typeName(const IFirebaseModule& module) {
+    const char* mangled = typeid(module).name();
+    int status = 0;
+    const std::unique_ptr<char, void (*)(void*)> readable{abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                          std::free};
+    const std::string_view full = status == 0 && readable ? std::string_view(readable.get()) : mangled;
+    const std::size_t scope = full.rfind("::");
+    return std::string(scope == std::string_view::npos ? full : full.substr(scope + 2));
+}
+
+}  // namespace
 
 Ref<QIRO_FirebaseManager> QIRO_FirebaseManager::Instance;
 bool QIRO_FirebaseManager::IsInitialized = false;
@@ -57,7 +75,7 @@ void QIRO_FirebaseManager::DiscoverAndInitializeModules() {
         try {
             module->Initialize();
         } catch (const std::exception& error) {
-            log::error("[Firebase] Module Init Failed: {} -> {}", typeid(*module).name(), error.what());
+            log::error("[Firebase] Module Init Failed: {} -> {}", typeName(*module), error.what());
         }
     }
 }

@@ -65,7 +65,7 @@ void SceneLoader::frame() {
     elapsed_ += time().delta();
     const float progress = std::clamp(elapsed_ / loadingTime, 0.0f, 1.0f);
     loadingImage->setFillAmount(progress);
-    loadingText->text = progress >= 1 ? "99%" : fmt::format("{:.0f}%", progress * 100);
+    loadingText->text = progress >= 1 ? "99%" : fmt::format("{}%", std::lround(progress * 100));
     if (progress >= 1 && elapsed_ >= loadingTime) {
         load_->allowActivation = true;
         done_ = true;

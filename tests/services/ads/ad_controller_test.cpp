@@ -82,15 +82,26 @@ protected:
 };
 
 TEST_F(AdControllerTest, TheFirstInterstitialWindowOpensAtTheFirstRequest) {
+    std::vector<std::string> refusals;
+    log::setEnabled(true);
+    log::setSink([&refusals](log::Level, std::string_view line) {
+        if (line.find("not allowed yet") != std::string_view::npos) refusals.emplace_back(line);
+    });
     launch();
     waitGame(100 - world.time().now());
     controller->ShowInterstitialAd();  // at 100 s: the window opens, so this one is refused
     waitGame(50);
     controller->ShowInterstitialAd();  // 150 s: 10 s to go
+    waitGame(9.5);
+    controller->ShowInterstitialAd();  // half a second to go, named as a whole one
     EXPECT_EQ(ads.count(AdFormat::Interstitial), 0);
-    waitGame(11);
+    waitGame(1.5);
     controller->ShowInterstitialAd();
     EXPECT_EQ(ads.count(AdFormat::Interstitial), 1);
+    log::setSink(nullptr);
+    EXPECT_EQ(refusals, (std::vector<std::string>{"[AdManager] First interstitial not allowed yet. Wait 60s.",
+                                                  "[AdManager] First interstitial not allowed yet. Wait 10s.",
+                                                  "[AdManager] First interstitial not allowed yet. Wait 1s."}));
 }
 
 TEST_F(AdControllerTest, InterstitialAndAppOpenShareOneCooldownThatRewardedVideosDoNotTouch) {

@@ -1,6 +1,7 @@
 #include "services/startup/loading_screens.h"
 
 #include "platform/storage/preferences.h"
+#include "platform/ui/graphics.h"
 #include "services/names/keys.h"
 #include "services/scenes/start_scenes.h"
 #include "support/world_test.h"
@@ -33,6 +34,25 @@ TEST_F(SplashTest, TheSplashFillsForAboutEightSecondsThenOpensTheMenuOnce) {
     wait(3s);
     EXPECT_EQ(menus, 1);
     EXPECT_TRUE(world.find("Services")) << "the services outlive the splash";
+}
+
+TEST_F(SplashTest, TheFixedBarHoldsTheNextSceneBackUntilItIsFull) {
+    SceneLoader* loader = nullptr;
+    world.addScene("Loading", [&loader](World& w) {
+        Object& screen = w.create("Loading Screen");
+        loader = &screen.add<SceneLoader>();
+        loader->loadingImage = Ref(screen.add<ImageView>());
+        loader->loadingText = Ref(w.create("Percent").add<Text>());
+    });
+    world.addScene("Menu Scene", [](World& w) { w.create("Menu"); });
+    world.loadScene(0);
+    const auto text = [&loader] { return loader->loadingText->text; };
+    wait(5s);
+    EXPECT_EQ(text(), "50%");
+    EXPECT_NEAR(loader->loadingImage->fillAmount(), 0.5f, 0.01f);
+    wait(4.9s);
+    EXPECT_EQ(world.sceneName(), "Loading") << "the menu is held back while the bar fills";
+    ASSERT_TRUE(waitUntil([&] { return world.sceneName() == "Menu Scene"; }, 1s));
 }
 
 }  // namespace
