@@ -52,7 +52,8 @@ Hint hintFor(int mission) {
     return found != hints().end() ? *found : Hint{.mission = mission};
 }
 
-/// The attachment levels recommended once `won` missions are won: each rises at the grid's marks.
+/// The attachment levels recommended once `won` missions are won: each rises at the grid's marks. The grid never
+/// asks for the third rounds, so a player who buys what it asks has the second to the end.
 void upgradeFor(Preferences& save, int number) {
     const int won = number - 1;
     const auto due = [won](std::initializer_list<int> afterWins) {
@@ -61,7 +62,7 @@ void upgradeFor(Preferences& save, int number) {
     save.set(keys::gunScope, due({1, 10, 18}));
     save.set(keys::gunMagazine, due({2, 12, 20}));
     save.set(keys::gunMuzzle, due({3, 14, 22}));
-    save.set(keys::gunAmmo, due({4, 16, 24}));
+    save.set(keys::gunAmmo, due({4, 16}));
 }
 
 bool shownPanel(Ref<Object> GameStat::*panel) {

@@ -53,7 +53,7 @@ void upgradeFor(Preferences& preferences, int number) {
     preferences.set(keys::gunScope, due({1, 10, 18}));
     preferences.set(keys::gunMagazine, due({2, 12, 20}));
     preferences.set(keys::gunMuzzle, due({3, 14, 22}));
-    preferences.set(keys::gunAmmo, due({4, 16, 24}));
+    preferences.set(keys::gunAmmo, due({4, 16}));  // the grid never asks for the third rounds
 }
 
 /// A mission of the campaign in the mission scene, with the save of a player who has won those before it.
