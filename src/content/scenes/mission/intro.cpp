@@ -120,7 +120,7 @@ void buildTutorial(World& world, Intro& intro, const Hud& hud) {
     lesson.StealthText = hint("Stealth Text", "HOLD YOUR BREATH: IT STEADIES THE SCOPE", {1, 1}, {-300, -200});
     RectTransform& arrow = element(lessons.object(), "Stealth Arrow", {1, 1}, {-250, -130}, {60, 60});
     picture(arrow, icons::texture(icons::Icon::Play), theme::amber);
-    arrow.object().setLocalEuler({0, 0, 45});
+    arrow.object().setLocalEuler({0, 0, 225});  // down and to the left, at the heart button
     arrow.object().setActive(false);
     lesson.StealthArrow = arrow.object();
     lesson.slidezoom = hint("Slide Zoom", "SLIDE THE BAR UP TO ZOOM IN", {1, 0.5f}, {-120, -60});
