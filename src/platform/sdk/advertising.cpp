@@ -1,5 +1,6 @@
 #include "platform/sdk/advertising.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -218,14 +219,18 @@ Object& smallAd(Object& canvas, std::string_view name, Vec2 anchor, Vec2 positio
     RectTransform& rect = addElement(canvas, name).place(anchor, position, size);
     theme::makePanel(rect);
     rect.object().add<Button>();
-    RectTransform& art =
-        addElement(rect.object(), "Picture").place({0, 0.5f}, {8, 0}, {size.y * 16 / 9 - 16, size.y - 16});
+    // A wide strip gives the picture its full height; a squarer box keeps room for the words beside it, which
+    // would otherwise wrap a letter to a line.
+    const float artWidth = std::min(size.y * 16 / 9 - 16, size.x * 0.4f);
+    const float words = artWidth + 16;
+    RectTransform& art = addElement(rect.object(), "Picture")
+                             .place({0, 0.5f}, {8, 0}, {artWidth, std::min(size.y - 16, artWidth * 9 / 16)});
     picture = &art.object().add<ImageView>();
     picture->raycastTarget = false;
-    RectTransform& label = addElement(rect.object(), "Name").stretch({size.y * 16 / 9, 8, 12, size.y * 0.4f});
-    title = &theme::makeLabel(label, "", size.y * 0.3f, Align::Left);
-    RectTransform& mark = addElement(rect.object(), "Ad mark").stretch({size.y * 16 / 9, size.y * 0.6f, 12, 6});
-    Text& marker = theme::makeLabel(mark, "Advertisement", size.y * 0.2f, Align::Left);
+    RectTransform& label = addElement(rect.object(), "Name").stretch({words, 8, 12, size.y * 0.4f});
+    title = &theme::makeLabel(label, "", std::min(size.y * 0.3f, 24.0f), Align::Left);
+    RectTransform& mark = addElement(rect.object(), "Ad mark").stretch({words, size.y * 0.6f, 12, 6});
+    Text& marker = theme::makeLabel(mark, "Advertisement", std::min(size.y * 0.2f, 16.0f), Align::Left);
     marker.color = theme::mutedText;
     rect.object().setActive(false);
     return rect.object();

@@ -49,6 +49,17 @@ TEST_F(MissionScene, FirstMissionOpensWithTheHandAndFreezesForTheSlide) {
     wait(3s);
     picture("mission1-rifle.png");
     EXPECT_EQ(world.time().scale, 1.0f);
+    const Ref<Object> knob = world.find("Slide Circle");
+    EXPECT_TRUE(!knob || !knob->activeInScene()) << "the slide's knob stays on the screen";
+}
+
+TEST_F(MissionScene, ALaterMissionsSlideLeavesNoKnobBehind) {
+    world.service<Preferences>().set(keys::tutorial, 1);
+    load(21, false);
+    begin();
+    wait(2s);
+    const Ref<Object> knob = world.find("Slide Circle");
+    EXPECT_TRUE(!knob || !knob->activeInScene()) << "the slide's knob stays on the screen";
 }
 
 }  // namespace

@@ -66,13 +66,15 @@ void buildSlide(World& world, HandAnimationScript& hand, ShowImageOfTarget& choi
     hand.BlackShade = shade.object();
 
     // The whole track is the button; the knob beside it slides across once it is pressed, and is gone at the end.
-    RectTransform& track = element(canvas, "Slide Track", {0.5f, 1}, {0, -60}, {520, 84});
+    // Both stand in one group, which a mission without the hand intro puts away whole.
+    Object& group = filling(canvas, "Slide").object();
+    RectTransform& track = element(group, "Slide Track", {0.5f, 1}, {0, -60}, {520, 84});
     plate(track, theme::panel, 42);
     caption(element(track.object(), "Words", centre, {40, 0}, {380, 50}), "SLIDE TO TAKE AIM", 28, Align::Centre,
             theme::mutedText);
     Button& slide = track.object().add<Button>();
     slide.interactable = false;
-    RectTransform& knob = element(canvas, "Slide Circle", {0.5f, 1}, {-218, -68}, {68, 68});
+    RectTransform& knob = element(group, "Slide Circle", {0.5f, 1}, {-218, -68}, {68, 68});
     plate(knob, theme::amber, 34).raycastTarget = false;
     picture(filling(knob.object(), "Arrow", 18), icons::texture(icons::Icon::Play), theme::amberText);
     slide.onClick.connect(hand, &HandAnimationScript::SetTimeScaleOne);
@@ -86,7 +88,7 @@ void buildSlide(World& world, HandAnimationScript& hand, ShowImageOfTarget& choi
     glide.finished.connect([&knobObject = knob.object()] { knobObject.setActive(false); });
     hand.SlideButton = slide;
     hand.SlideCircle = glide;
-    choice.SliderButton = track.object();
+    choice.SliderButton = group;
 
     RectTransform& tap = element(canvas, "Tap Anywhere", {0.5f, 1}, {0, -160}, {700, 50});
     caption(tap, "Study the target, then slide to take aim", 28, Align::Centre, theme::text);
