@@ -44,11 +44,12 @@ constexpr Seconds breathLimit = 15s;     ///< an empty meter refills in ten
 constexpr Seconds swayLimit = 4s;        ///< the sway fades in a second of game time, two at half speed
 constexpr int stillFrames = 12;          ///< frames in which the reticle has not moved, for a still scope
 constexpr float stillAngle = 1e-6f;      ///< of the view's direction a frame: far under a pixel at full zoom
-constexpr float breathEnough = 0.5f;     ///< of a held breath's meter, to finish an aim on: some seconds of it
+constexpr float breathEnough = 0.1f;     ///< of a held breath's meter, to finish an aim on: a third of a second
 constexpr int aimTries = 3;              ///< looks down the ray before the aim is given up
 constexpr float shotRange = 1800;        ///< as far as the rifle's ray reaches
 constexpr float roughShare = 3;          ///< of the collider's radius: close enough to hold the breath for the rest
 constexpr float roughField = 0.05f;      ///< of the screen's height: near enough to find the mark again at full zoom
+constexpr float scopeCircle = 0.3f;      ///< of the screen's height: well inside the scope's round view
 constexpr float roughSway = 0.3f;        ///< of the screen's height: the breath's sway at the best scope's full zoom
 
 /// The objects that `aim` looks for: those with this tag, or where none has it, those of this name. The tag comes
@@ -334,7 +335,9 @@ Playthrough::Seen Playthrough::sight(const std::string& nameOrTag) {
     // a moment leads it by the time their press will take. Over half a second, so that a nod or the breath of a
     // person standing still is not taken for a walk.
     const double now = world_.time().realNow();
-    if (!track_.empty() && glm::length(centre - track_.back().second) > 2) track_.clear();  // another one, or a jump
+    // Another one, even a step away from the last, or a jump: its way is learnt afresh.
+    if (target != tracked_ || (!track_.empty() && glm::length(centre - track_.back().second) > 2)) track_.clear();
+    tracked_ = target;
     if (track_.empty()) velocity_ = Vec3{0};
     if (track_.empty() || now > track_.back().first) track_.emplace_back(now, centre);
     while (track_.size() > 2 && now - track_[1].first >= 0.5) track_.pop_front();
@@ -406,12 +409,14 @@ void Playthrough::holdBreath() {
             const float scale = world_.time().scale;
             return scale > 0 && scale < 1;
         };
-        // A breath already held (the lesson's) serves while its meter lasts; else a full one is needed.
+        // A breath already held (the lesson's, or the last shot's) serves while its meter lasts: once begun it runs
+        // to its end whether the key is down or not, and the sway is gone. Else a full one is needed.
         waitFor(
             "the breath to come back",
             [&] { return meter->fillAmount() >= 1 || (slowed() && meter->fillAmount() >= breathEnough); }, breathLimit);
-        hand_.keyDown(Key::P);
         breathHeld_ = true;
+        if (slowedByBreath()) return;
+        hand_.keyDown(Key::P);
         waitForHand("the stealth key to go down");
         waitFor(
             "the world to slow with the held breath", [&] { return slowedByBreath(); }, 2s);
@@ -545,8 +550,10 @@ void Playthrough::aim(const std::string& nameOrTag) {
         const auto far = [&] {
             const Seen seen = sight(nameOrTag);
             const float height = world_.service<Display>().size().y;
-            return seen.at.z <= 0 ||
-                   glm::length(aimCamera()->pixelRect().centre() - Vec2(seen.at)) > roughField * height;
+            // Once the scope's turn is learnt, a mark within its circle is dragged onto straight away, as a player
+            // swings from one gunman to the next; before that the sway at full zoom would mislead the learning.
+            const float field = gainScoped_ && gain_.x != 0 && gain_.y != 0 ? scopeCircle : roughField;
+            return seen.at.z <= 0 || glm::length(aimCamera()->pixelRect().centre() - Vec2(seen.at)) > field * height;
         };
         if (far()) {
             if (bar->value() > 0) {
