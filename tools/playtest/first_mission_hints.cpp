@@ -23,10 +23,12 @@ std::vector<MissionHint> firstMissionHints() {
          .innocent = "Terrorist Leader",
          .reason = playerDead,
          .loseShots = 1},
+        // The robbers run at the player's roof and stop at their van, where they can be shot standing.
         {.mission = 6,
          .order = {"Robber 2", "Robber", objects::capTarget},
          .innocent = "Bank Guard",
-         .reason = innocentShot},
+         .reason = innocentShot,
+         .before = 12s},
         // A plain muzzle's round stops at the limit of its range and fails nothing: the killer then gets away.
         {.mission = 7,
          .innocent = "Real Target",
