@@ -29,11 +29,11 @@ std::vector<MissionHint> firstMissionHints() {
          .innocent = "Bank Guard",
          .reason = innocentShot,
          .before = 12s},
-        // A plain muzzle's round stops at the limit of its range and fails nothing: the killer then gets away.
+        // With a plain muzzle the killer is out of range: he walks on until he is lost. The limit of range is a wall
+        // that the eye sees through, which the player's look down the ray takes for cover, so no round is wasted.
         {.mission = 7,
-         .innocent = "Real Target",
+         .lose = LoseBy::Waiting,
          .reason = "Target is out of range of your gun, Please Upgrade Your Gun Muzzle.",
-         .loseShots = 1,
          .loseUpgraded = false},
         {.mission = 8, .innocent = "Waiting Woman", .reason = innocentShot},
         // One gunman down, the other has the time to shoot the player.
