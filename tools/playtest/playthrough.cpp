@@ -69,20 +69,26 @@ bool rayMeets(World& world, const Collider& collider, Vec3 eye, Vec3 point) {
 }
 
 /// The collider on an active object of this name or tag that a shot from `eye` would meet: the nearest in plain
-/// sight, else the nearest. A trigger volume that a person carries is passed by the rifle's ray, so it is never one.
+/// sight, else the nearest; of one named, the thickest part in sight. A trigger volume that a person carries is
+/// passed by the rifle's ray, so it is never one.
 Ref<Collider> nearestCollider(World& world, std::string_view nameOrTag, Vec3 eye) {
     Ref<Collider> nearest;
     float best = 0;
     bool bestSeen = false;
-    // A tag is on the collider's own object; a name may be a person's, whose colliders are their limbs.
+    // A tag is on the collider's own object; a name may be a person's, whose colliders are their limbs. Of one
+    // person a player aims at the middle of the body, the thickest part, which bobs least when they run.
+    const bool person = world.allWithTag(nameOrTag).empty();
     for (const Ref<Object>& object : marked(world, nameOrTag)) {
         for (const Ref<Collider>& collider : object->allInChildren<Collider>()) {
             if (!collider->live() || collider->trigger) continue;
-            const float distance = glm::length(collider->bounds().centre() - eye);
+            const Vec3 size = collider->bounds().size();
+            // The lower the better: the nearer, or of a person the thicker.
+            const float rank =
+                person ? -std::min({size.x, size.y, size.z}) : glm::length(collider->bounds().centre() - eye);
             const bool seen = rayMeets(world, *collider, eye, collider->bounds().centre());
-            if (!nearest || (seen && !bestSeen) || (seen == bestSeen && distance < best)) {
+            if (!nearest || (seen && !bestSeen) || (seen == bestSeen && rank < best)) {
                 nearest = collider;
-                best = distance;
+                best = rank;
                 bestSeen = seen;
             }
         }
@@ -327,17 +333,23 @@ Camera* Playthrough::aimCamera() {
 
 Playthrough::Seen Playthrough::sight(const std::string& nameOrTag) {
     Camera& camera = *aimCamera();
-    const Ref<Collider> target = nearestCollider(world_, nameOrTag, camera.object().position());
+    // A player keeps their eye on the part they picked while it shows, rather than hopping between the limbs of a
+    // runner whose distances change places at every stride.
+    const Vec3 eye = camera.object().position();
+    const bool keep = sighted_ && sighted_->live() && nameOrTag == tracked_ && isMarked(world_, *sighted_, nameOrTag) &&
+                      rayMeets(world_, *sighted_, eye, sighted_->bounds().centre());
+    const Ref<Collider> target = keep ? sighted_ : nearestCollider(world_, nameOrTag, eye);
     if (!target) fail(fmt::format("there is no collider named or tagged \"{}\"", nameOrTag));
+    sighted_ = target;
     const Bounds bounds = target->bounds();
     const Vec3 centre = bounds.centre();
     // The target's way, in units a real second, from its positions frame to frame: a player who has watched it for
     // a moment leads it by the time their press will take. Over half a second, so that a nod or the breath of a
     // person standing still is not taken for a walk.
     const double now = world_.time().realNow();
-    // Another one, even a step away from the last, or a jump: its way is learnt afresh.
-    if (target != tracked_ || (!track_.empty() && glm::length(centre - track_.back().second) > 2)) track_.clear();
-    tracked_ = target;
+    // Another mark, even a step away from the last, or a jump: its way is learnt afresh.
+    if (nameOrTag != tracked_ || (!track_.empty() && glm::length(centre - track_.back().second) > 2)) track_.clear();
+    tracked_ = nameOrTag;
     if (track_.empty()) velocity_ = Vec3{0};
     if (track_.empty() || now > track_.back().first) track_.emplace_back(now, centre);
     while (track_.size() > 2 && now - track_[1].first >= 0.5) track_.pop_front();
@@ -345,7 +357,6 @@ Playthrough::Seen Playthrough::sight(const std::string& nameOrTag) {
         velocity_ = (centre - track_.front().second) / static_cast<float>(span);
     }
     const auto lead = static_cast<float>(hand_.upcomingReaction() + Time::realDelta);
-    const Vec3 eye = camera.object().position();
     float half = std::min({bounds.size().x, bounds.size().y, bounds.size().z}) * 0.5f;
     // Where someone stands in front, a player aims at the part that shows: the visible point of a grid over the
     // collider nearest to its centre, with the room of one cell.
@@ -418,6 +429,8 @@ void Playthrough::holdBreath() {
         if (slowedByBreath()) return;
         hand_.keyDown(Key::P);
         waitForHand("the stealth key to go down");
+        fprintf(stderr, "DBG KEYDOWN f%ld scale %.2f fill %.2f active %d\n", (long)world_.time().frame(),
+                world_.time().scale, meter->fillAmount(), (int)Gun::Active);
         waitFor(
             "the world to slow with the held breath", [&] { return slowedByBreath(); }, 2s);
     }
@@ -457,9 +470,16 @@ bool Playthrough::dragOnto(const std::string& nameOrTag, float share, int drags,
         const Seen seen = sight(nameOrTag);
         const Vec3 before = seen.at;
         const Vec2 error = crosshair - Vec2(before);
+        fprintf(stderr,
+                "DBG f%ld scale %.2f fill %.2f drag %d err %.1f %.1f z %.2f r %.1f gain %.3f %.3f vel %.2f %.2f "
+                "%.2f moving %d\n",
+                (long)world_.time().frame(), world_.time().scale,
+                breathMeter(world_) ? breathMeter(world_)->fillAmount() : -1.f, attempt, error.x, error.y, before.z,
+                seen.radius, gain_.x, gain_.y, velocity_.x, velocity_.y, velocity_.z, seen.moving);
         if (before.z > 0 && glm::length(error) <= std::max(aimTolerance * height, share * seen.radius) / finer)
             return true;
-        if (attempt == drags) break;
+        // The breath ran out under the drags: the sway is back, and what a drag does can no longer be told.
+        if (attempt == drags || (breathHeld_ && !slowedByBreath())) break;
 
         // A walker goes on walking while the finger drags: the drag is for where it will be once the view stands,
         // as long after as the last drag took.
@@ -491,11 +511,13 @@ bool Playthrough::dragOnto(const std::string& nameOrTag, float share, int drags,
         for (int axis = 0; axis < 2; ++axis) {
             const float moved = landed[axis] - after[axis];
             // A short drag is lost in the breath's sway; and a view turns one way for one way of dragging, so a
-            // turn the other way is a walker's misjudged step, unless it is larger than what was learnt, which
-            // then was the misjudged one.
+            // turn the other way is a walker's misjudged step, unless it is larger than what was learnt on a mark
+            // that stands, which then was the misjudged one.
             const float learnt = moved / drag[axis];
             if (std::abs(drag[axis]) < 8 || std::abs(moved) < 3) continue;
-            if (gain_[axis] == 0 || (learnt * gain_[axis] < 0 && std::abs(learnt) > std::abs(gain_[axis]))) {
+            const bool turnedOver =
+                learnt * gain_[axis] < 0 && std::abs(learnt) > std::abs(gain_[axis]) && !seen.moving;
+            if (gain_[axis] == 0 || turnedOver) {
                 gain_[axis] = learnt;
             } else if (learnt * gain_[axis] > 0) {
                 gain_[axis] = glm::mix(gain_[axis], learnt, 0.5f);
@@ -584,9 +606,16 @@ void Playthrough::aim(const std::string& nameOrTag) {
     const float swayShare = roughSway * world_.service<Display>().size().y / std::max(sight(nameOrTag).radius, 1.0f);
     if (!slowedByBreath() && !dragOnto(nameOrTag, std::max(roughShare, swayShare), aimDrags)) missed();
     // A target half hidden behind another shows only a sliver: each look that meets the other aims finer.
-    for (int tries = 0; tries < aimTries; ++tries) {
+    for (int tries = 0, breaths = 0; tries < aimTries; ++tries) {
         if (!slowedByBreath()) holdBreath();
-        if (!dragOnto(nameOrTag, aimShare, aimDrags, static_cast<float>(1 << tries))) missed();
+        if (!dragOnto(nameOrTag, aimShare, aimDrags, static_cast<float>(1 << tries))) {
+            // Out of breath: another once the meter is full, and the look begins again as fine as it was.
+            if (breathHeld_ && !slowedByBreath() && ++breaths < aimTries) {
+                --tries;
+                continue;
+            }
+            missed();
+        }
         if (crosshairMeets(nameOrTag)) return;
         wait(stillFrames * Time::realDelta);  // someone in the way, or a nod: look again in a moment
     }

@@ -140,7 +140,8 @@ private:
     bool breathHeld_ = false;  ///< the stealth key is down for the shot to come
     std::string aimedAt_;      ///< what the last aim settled on, for the look down the ray before the press
     std::deque<std::pair<double, Vec3>> track_;  ///< the aimed-at object's recent positions, by real time
-    Ref<Collider> tracked_;                      ///< whose positions `track_` holds
+    std::string tracked_;                        ///< the name or tag whose positions `track_` holds
+    Ref<Collider> sighted_;                      ///< the part of it that the eye is on
     Vec3 velocity_{0};                           ///< units a real second
     Vec2 gain_{0};             ///< how far the object moves on the screen for a pixel of drag, by axis; 0 while unknown
     bool gainScoped_ = false;  ///< whether `gain_` was learnt through the scope
