@@ -110,6 +110,16 @@ void StandsAtPathEnd::frame() {
     if (!thenDoing.empty()) animator->setBool(thenDoing, true);
 }
 
+// PosesWhenPathStarts
+
+void PosesWhenPathStarts::frame() {
+    // A frame runs only while the path is on: the first one is the start.
+    const Ref<PathMover> mover = object().find<PathMover>();
+    if (posed_ || !mover || !mover->mover) return;
+    posed_ = true;
+    if (const Ref<Animator> animator = mover->mover->find<Animator>()) animator->setBool(pose, true);
+}
+
 // LoopsPath
 
 void LoopsPath::frame() {

@@ -49,6 +49,17 @@ private:
     bool stood_ = false;
 };
 
+/// On a path that the scripts switch on later: the person takes up `pose` (an animator bool) as the path starts, so
+/// that nobody glides off standing.
+class PosesWhenPathStarts : public Component {
+public:
+    std::string pose = "Run";
+
+private:
+    void frame() override;
+    bool posed_ = false;
+};
+
 /// On a path whose last point is its first: starts again from the beginning each time round.
 class LoopsPath : public Component {
 private:
