@@ -48,9 +48,10 @@ constexpr float breathEnough = 0.1f;     ///< of a held breath's meter, to finis
 constexpr int aimTries = 3;              ///< looks down the ray before the aim is given up
 constexpr float shotRange = 1800;        ///< as far as the rifle's ray reaches
 constexpr float roughShare = 3;          ///< of the collider's radius: close enough to hold the breath for the rest
-constexpr float roughField = 0.05f;      ///< of the screen's height: near enough to find the mark again at full zoom
+constexpr float roughField = 0.05f;      ///< of the screen's height at full zoom: near enough to find the mark again
 constexpr float scopeCircle = 0.3f;      ///< of the screen's height: well inside the scope's round view
 constexpr float roughSway = 0.3f;        ///< of the screen's height: the breath's sway at the best scope's full zoom
+constexpr float swayAngle = 0.45f;       ///< degrees: the reach of the breath's figure of eight, and a little more
 
 /// The objects that `aim` looks for: those with this tag, or where none has it, those of this name. The tag comes
 /// first because a tag such as "Head" is also the name of every person's head bone.
@@ -429,8 +430,6 @@ void Playthrough::holdBreath() {
         if (slowedByBreath()) return;
         hand_.keyDown(Key::P);
         waitForHand("the stealth key to go down");
-        fprintf(stderr, "DBG KEYDOWN f%ld scale %.2f fill %.2f active %d\n", (long)world_.time().frame(),
-                world_.time().scale, meter->fillAmount(), (int)Gun::Active);
         waitFor(
             "the world to slow with the held breath", [&] { return slowedByBreath(); }, 2s);
     }
@@ -470,12 +469,6 @@ bool Playthrough::dragOnto(const std::string& nameOrTag, float share, int drags,
         const Seen seen = sight(nameOrTag);
         const Vec3 before = seen.at;
         const Vec2 error = crosshair - Vec2(before);
-        fprintf(stderr,
-                "DBG f%ld scale %.2f fill %.2f drag %d err %.1f %.1f z %.2f r %.1f gain %.3f %.3f vel %.2f %.2f "
-                "%.2f moving %d\n",
-                (long)world_.time().frame(), world_.time().scale,
-                breathMeter(world_) ? breathMeter(world_)->fillAmount() : -1.f, attempt, error.x, error.y, before.z,
-                seen.radius, gain_.x, gain_.y, velocity_.x, velocity_.y, velocity_.z, seen.moving);
         if (before.z > 0 && glm::length(error) <= std::max(aimTolerance * height, share * seen.radius) / finer)
             return true;
         // The breath ran out under the drags: the sway is back, and what a drag does can no longer be told.
@@ -515,6 +508,8 @@ bool Playthrough::dragOnto(const std::string& nameOrTag, float share, int drags,
             // that stands, which then was the misjudged one.
             const float learnt = moved / drag[axis];
             if (std::abs(drag[axis]) < 8 || std::abs(moved) < 3) continue;
+            // What was learnt holds at every zoom; the sway of a breath not held would only blur it.
+            if (gain_[axis] != 0 && !slowedByBreath()) continue;
             const bool turnedOver =
                 learnt * gain_[axis] < 0 && std::abs(learnt) > std::abs(gain_[axis]) && !seen.moving;
             if (gain_[axis] == 0 || turnedOver) {
@@ -574,7 +569,14 @@ void Playthrough::aim(const std::string& nameOrTag) {
             const float height = world_.service<Display>().size().y;
             // Once the scope's turn is learnt, a mark within its circle is dragged onto straight away, as a player
             // swings from one gunman to the next; before that the sway at full zoom would mislead the learning.
-            const float field = gainScoped_ && gain_.x != 0 && gain_.y != 0 ? scopeCircle : roughField;
+            // At a weaker zoom, what counts is how far off it will be once all the way in.
+            // All the way in is the rifle's strongest zoom until this scope's own has been seen.
+            const std::vector<float>& steps = Gun::instance->ZoomFOVLists;
+            const float fullest = fullZoom_ > 0   ? fullZoom_
+                                  : steps.empty() ? aimCamera()->fieldOfView
+                                                  : std::ranges::min(steps);
+            const float inAllTheWay = std::max(aimCamera()->fieldOfView / std::max(fullest, 0.01f), 1.0f);
+            const float field = (gainScoped_ && gain_.x != 0 && gain_.y != 0 ? scopeCircle : roughField) / inAllTheWay;
             return seen.at.z <= 0 || glm::length(aimCamera()->pixelRect().centre() - Vec2(seen.at)) > field * height;
         };
         if (far()) {
@@ -588,6 +590,7 @@ void Playthrough::aim(const std::string& nameOrTag) {
     }
     lookArea();
     settleZoom();
+    if (bar && bar->value() >= 1 && Gun::instance && Gun::instance->Zooming) fullZoom_ = aimCamera()->fieldOfView;
     Camera& camera = *aimCamera();
 
     const auto missed = [&] {
@@ -603,7 +606,10 @@ void Playthrough::aim(const std::string& nameOrTag) {
     }
     // Near enough first, then the breath held and the sway let die, then the last pixels and a look down the ray.
     // At a strong scope's full zoom the sway outruns any drag: near enough then means within the sway's reach.
-    const float swayShare = roughSway * world_.service<Display>().size().y / std::max(sight(nameOrTag).radius, 1.0f);
+    // The sway's reach on the screen: a share of it at the best scope, and at a weaker one its own angle's worth.
+    const float height = world_.service<Display>().size().y;
+    const float sway = std::max(roughSway, swayAngle / camera.fieldOfView) * height;
+    const float swayShare = sway / std::max(sight(nameOrTag).radius, 1.0f);
     if (!slowedByBreath() && !dragOnto(nameOrTag, std::max(roughShare, swayShare), aimDrags)) missed();
     // A target half hidden behind another shows only a sliver: each look that meets the other aims finer.
     for (int tries = 0, breaths = 0; tries < aimTries; ++tries) {

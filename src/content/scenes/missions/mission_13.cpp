@@ -1,6 +1,6 @@
-// Mission 13: three robbers run from the grocery on Cross Street with rifles and the cash, westward along the
-// pavement; the grocer stands shaken in his doorway and shoppers are about. Any of them who reaches the end of the
-// street has got away.
+// Mission 13: three robbers with rifles share out the grocery's cash at its door on Cross Street, and at the first
+// shot run for it westward along the pavement; the grocer stands shaken in his doorway and shoppers are about. Any
+// of them who reaches the end of the street has got away.
 #include "content/scenes/city/city_map.h"
 #include "content/scenes/mission/stage.h"
 #include "content/scenes/missions/early_cast.h"
