@@ -116,8 +116,17 @@ std::string win(Playthrough& game, const Hint& hint) {
         if (lost()) game.fail(fmt::format("the fail panel opened: \"{}\"", failReason()));
         const auto next = std::ranges::find_if(order, [&](std::string_view each) { return present(world, each); });
         if (!Gun::Active || next == order.end()) {
-            // The deciding shot is on its way, or no one is left: the mission settles by itself.
-            game.waitFor("the complete panel", settled, outcomeLimit);
+            // The deciding shot is on its way, or no one is left: the mission settles by itself, unless more marks
+            // come on, as when people climb out of a stopped car.
+            const bool deciding = !Gun::Active;
+            game.waitFor(
+                "the complete panel",
+                [&] {
+                    return settled() ||
+                           (!deciding && Gun::Active &&
+                            std::ranges::any_of(order, [&](std::string_view each) { return present(world, each); }));
+                },
+                outcomeLimit);
             continue;
         }
         if (shots == mostShots) game.fail(fmt::format("{} shots, and the mission is not won", shots));

@@ -348,8 +348,10 @@ Playthrough::Seen Playthrough::sight(const std::string& nameOrTag) {
     // a moment leads it by the time their press will take. Over half a second, so that a nod or the breath of a
     // person standing still is not taken for a walk.
     const double now = world_.time().realNow();
-    // Another mark, even a step away from the last, or a jump: its way is learnt afresh.
-    if (nameOrTag != tracked_ || (!track_.empty() && glm::length(centre - track_.back().second) > 2)) track_.clear();
+    // Another mark, even a step away from the last, or a jump beyond its known way: its way is learnt afresh.
+    const bool jumped = !track_.empty() && glm::length(centre - track_.back().second -
+                                                       velocity_ * static_cast<float>(now - track_.back().first)) > 2;
+    if (nameOrTag != tracked_ || jumped) track_.clear();
     tracked_ = nameOrTag;
     if (track_.empty()) velocity_ = Vec3{0};
     if (track_.empty() || now > track_.back().first) track_.emplace_back(now, centre);
@@ -498,11 +500,13 @@ bool Playthrough::dragOnto(const std::string& nameOrTag, float share, int drags,
         settle();
         dragTook = world_.time().realNow() - dragStart;
 
-        // What the drag did is what the view did: the walker's own way is taken out.
-        const Vec3 landed = sight(nameOrTag).at;
+        // What the drag did is what the view did: the spot where the mark was, seen again, moved only with the
+        // view, so a walker's or a car's own way is taken out.
+        sight(nameOrTag);
+        const Vec3 landed = aimCamera()->worldToScreen(seen.ahead);
         if (before.z <= 0 || landed.z <= 0 || after.z <= 0) continue;
         for (int axis = 0; axis < 2; ++axis) {
-            const float moved = landed[axis] - after[axis];
+            const float moved = landed[axis] - before[axis];
             // A short drag is lost in the breath's sway; and a view turns one way for one way of dragging, so a
             // turn the other way is a walker's misjudged step, unless it is larger than what was learnt on a mark
             // that stands, which then was the misjudged one.
