@@ -34,10 +34,11 @@ void mission18(stage::Stage& stage) {
         .at(at(2.2f, -8), -90)
         .doing("Talking")
         .escapesBy(around(cafe, {{2.2f, -14}, {2.4f, -60}}));
+    // She stays where she is when the assassin falls, rubbing her eyes, and only runs if the shooting starts.
     stage.bystander(woman().coat(teal).hairStyle(Hair::Curly, rgb(0x1a1410)).skinTone(5), "Friend")
         .at(at(1.2f, -8), 90)
         .doing("Talking")
-        .escapesBy(around(cafe, {{0.2f, -4}, {-0.5f, 2}}));
+        .escapesBy({});
     stage.bystander(man().shirt(paper).trousers(ink), "Waiter")
         .at(at(-0.8f, 2.5f), 180)
         .doing("Nervous")
@@ -59,6 +60,8 @@ void mission18(stage::Stage& stage) {
     murder.BriefCaseMan = agent;
     murder.Time = 24;
     stage.mission().add<extras::HoldPathsForBullet>();
+    // Whoever walks or runs to the end of a path stands there, the agent at the cafe above all.
+    extras::standAtPathEnds(stage);
 }
 
 }  // namespace vx::missions
