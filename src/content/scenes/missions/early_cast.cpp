@@ -120,6 +120,12 @@ void PosesWhenPathStarts::frame() {
     if (const Ref<Animator> animator = mover->mover->find<Animator>()) animator->setBool(pose, true);
 }
 
+// SetsOffAfter
+
+void SetsOffAfter::setOff() {
+    for (int i = 0; i < count && i < paths->childCount(); ++i) paths->child(i).setActive(true);
+}
+
 // LoopsPath
 
 void LoopsPath::frame() {
