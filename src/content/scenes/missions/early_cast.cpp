@@ -2,6 +2,7 @@
 
 #include "content/art/people/person.h"
 #include "content/scenes/city/city_map.h"
+#include "missions/staging/cast.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/spline_path.h"
 #include "platform/physics/collider.h"
@@ -138,6 +139,8 @@ void LoopsPath::frame() {
 void BoardsCar::frame() {
     const Ref<Animator> animator = object().find<Animator>();
     if (!Car || !animator || !animator->getBool("Entering Car")) return;
+    // A round in the air finds them where it was fired at: the bullet camera waits for no one to climb in.
+    if (cast::bulletInFlight(world())) return;
     boarding_ += time().delta();
     if (boarding_ < 1.4f) return;
     // Seated, the person rides along out of sight; the object stays, so that the watcher still counts them alive.
