@@ -8,8 +8,10 @@
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <stdlib.h>
 
+#include "playtest/career.h"
 #include "playtest/main_campaign.h"
 #include "playtest/missions.h"
 #include "playtest/playthrough.h"
@@ -50,6 +52,8 @@ int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
     double minutes = 0;
     CLI::App* monkey = app.add_subcommand("monkey", "Random touches, keys, focus changes and resizes");
     monkey->add_option("--minutes", minutes, "Minutes of game time")->required()->check(CLI::PositiveNumber);
+    std::string monkeyStart;
+    monkey->add_option("--scene", monkeyStart, "The scene to start in; by default one chosen by the seed");
 
     // The campaigns that win and lose play, a row each.
     const CampaignForm forms[] = {mainCampaignForm(), secondCampaignForm()};
@@ -65,6 +69,14 @@ int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
     CLI::App* win = missionsOf(app.add_subcommand("win", "Play missions to their complete panel"));
     CLI::App* lose =
         missionsOf(app.add_subcommand("lose", "Play missions to their fail panel by their own way of losing"));
+
+    std::string from;
+    CLI::App* career = app.add_subcommand("career", "The whole game from a fresh save, on earned coins only");
+    career->add_option("--from", from, "Go on from the save kept at the end of the stage before this one")
+        ->type_name("STAGE")
+        ->check([](const std::string& name) {
+            return stageNamed(name) ? "" : "not a stage: main-1 to main-37, second-1 to second-22, soldier-1 to 50";
+        });
 
     CLI11_PARSE(app, argc, argv);
     // Pictures are drawn without a window, whatever display there is.
@@ -87,7 +99,10 @@ int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
             std::istream& in = file == "-" ? std::cin : opened;
             commands = readScript(in, file == "-" ? "standard input" : file, Playthrough::commands());
         }
-        if (win->parsed() || lose->parsed()) {
+        if (career->parsed()) {
+            const std::optional<Stage> stage = from.empty() ? std::nullopt : stageNamed(from);
+            status = playCareer({.seed = seed, .data = folder, .shots = shotsFolder}, stage, std::cout);
+        } else if (win->parsed() || lose->parsed()) {
             if (campaign == "soldier") {
                 std::vector<int> levels;
                 if (which == "all") {
@@ -118,8 +133,9 @@ int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
         } else {
             Playthrough game{{.seed = seed, .data = folder, .shots = shotsFolder}, std::cout};
             if (monkey->parsed()) {
-                const double played = game.monkey(minutes);
-                std::cout << fmt::format("monkey: {:.2f} of {} minutes of play without a fault\n", played, minutes);
+                const MonkeyRun run = game.monkey(minutes, monkeyStart.empty() ? monkeyScene(seed) : monkeyStart);
+                std::cout << fmt::format("monkey: {:.2f} of {} minutes of play without a fault, in {}\n", run.minutes,
+                                         minutes, fmt::join(run.scenes, ", "));
             } else {
                 game.run(commands);
             }

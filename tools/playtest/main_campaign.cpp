@@ -171,6 +171,13 @@ std::string playMission(Playthrough& game, int number, Goal goal) {
     if (number > 1) save.set(keys::tutorial, 1);
     if (goal == Goal::Win || hint.loseUpgraded) upgradeFor(save, number);
     game.startGame(std::string(scenes::city));
+    return playMainMission(game, number, goal);
+}
+
+}  // namespace
+
+std::string playMainMission(Playthrough& game, int number, Goal goal) {
+    const Hint hint = hintFor(number);
     game.begin();
     // The briefing of a mission after the tutorial opens a moment into the street: what begin saw first may have come
     // before it.
@@ -180,8 +187,6 @@ std::string playMission(Playthrough& game, int number, Goal goal) {
     }
     return goal == Goal::Win ? win(game, hint) : lose(game, hint);
 }
-
-}  // namespace
 
 CampaignForm mainCampaignForm() { return {"main", missionCount, &playMission}; }
 
