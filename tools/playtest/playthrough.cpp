@@ -588,7 +588,9 @@ void Playthrough::aim(const std::string& nameOrTag) {
                 slideZoomBar(0);
                 settleZoom();
             }
-            dragOnto(nameOrTag, roughShare, aimDrags);
+            // No nearer than the sway lets a drag tell at this zoom.
+            const float sway = swayAngle / aimCamera()->fieldOfView * world_.service<Display>().size().y;
+            dragOnto(nameOrTag, std::max(roughShare, sway / std::max(sight(nameOrTag).radius, 1.0f)), aimDrags);
         }
         if (bar->value() < 1) slideZoomBar(1);
     }
