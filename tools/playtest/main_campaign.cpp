@@ -114,19 +114,16 @@ std::string win(Playthrough& game, const Hint& hint) {
     int shots = 0;
     while (!won()) {
         if (lost()) game.fail(fmt::format("the fail panel opened: \"{}\"", failReason()));
-        const auto next = std::ranges::find_if(order, [&](std::string_view each) { return present(world, each); });
+        const auto markShown = [&] {
+            return std::ranges::find_if(order, [&](std::string_view each) { return present(world, each); });
+        };
+        const auto next = markShown();
         if (!Gun::Active || next == order.end()) {
-            // The deciding shot is on its way, or no one is left: the mission settles by itself, unless more marks
-            // come on, as when people climb out of a stopped car.
-            const bool deciding = !Gun::Active;
+            // The deciding shot is on its way, or no one is left, or the mark has yet to show itself (a contact who
+            // picks up a bag): the mission settles by itself, or a mark comes into sight.
             game.waitFor(
-                "the complete panel",
-                [&] {
-                    return settled() ||
-                           (!deciding && Gun::Active &&
-                            std::ranges::any_of(order, [&](std::string_view each) { return present(world, each); }));
-                },
-                outcomeLimit);
+                "the complete panel or a mark in sight",
+                [&] { return settled() || (Gun::Active && markShown() != order.end()); }, outcomeLimit);
             continue;
         }
         if (shots == mostShots) game.fail(fmt::format("{} shots, and the mission is not won", shots));

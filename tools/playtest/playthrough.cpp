@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <deque>
+#include <limits>
 #include <ostream>
 
 #include "app/game.h"
@@ -12,6 +13,7 @@
 #include "core/rifle/fps_input_controller.h"
 #include "core/rifle/gun.h"
 #include "core/rifle/my_zoom_script.h"
+#include "platform/animation/animator.h"
 #include "platform/base/faults.h"
 #include "platform/kits/touch/look_area.h"
 #include "platform/physics/collider.h"
@@ -44,12 +46,17 @@ constexpr Seconds breathLimit = 15s;     ///< an empty meter refills in ten
 constexpr Seconds swayLimit = 4s;        ///< the sway fades in a second of game time, two at half speed
 constexpr int stillFrames = 12;          ///< frames in which the reticle has not moved, for a still scope
 constexpr float stillAngle = 1e-6f;      ///< of the view's direction a frame: far under a pixel at full zoom
-constexpr float breathEnough = 0.1f;     ///< of a held breath's meter, to finish an aim on: a third of a second
+constexpr float breathEnough = 0.5f;     ///< of a held breath's meter, to finish an aim on: some seconds of it
+constexpr int aimBreaths = 2;            ///< breaths that may run out during an aim before it is given up
 constexpr int aimTries = 3;              ///< looks down the ray before the aim is given up
 constexpr float shotRange = 1800;        ///< as far as the rifle's ray reaches
 constexpr float roughShare = 3;          ///< of the collider's radius: close enough to hold the breath for the rest
-constexpr float roughField = 0.05f;      ///< of the screen's height at full zoom: near enough to find the mark again
-constexpr float scopeCircle = 0.3f;      ///< of the screen's height: well inside the scope's round view
+constexpr float roughField = 0.05f;      ///< of the screen's height: near enough to find the mark again at full zoom
+constexpr float followBreath = 0.35f;    ///< of the meter at a shot: what the bullet's flight leaves is some use
+constexpr float followField = 1.2f;      ///< of the screen's height: near enough to drag onto at full zoom
+constexpr int scopeTapFrames = 30;       ///< a tap's answer, before the scope button is tapped again
+constexpr int wideningDrags = 2;         ///< drags in a row that carry the mark further off, before learning afresh
+constexpr float openingFiner = 0.5f;     ///< of the rough aim's closeness, at the opening zoom
 constexpr float roughSway = 0.3f;        ///< of the screen's height: the breath's sway at the best scope's full zoom
 constexpr float swayAngle = 0.45f;       ///< degrees: the reach of the breath's figure of eight, and a little more
 
@@ -69,17 +76,24 @@ bool rayMeets(World& world, const Collider& collider, Vec3 eye, Vec3 point) {
     return hit && hit->collider.get() == &collider;
 }
 
+/// Whether this person is running, as their animator shows it.
+bool running(const Object& person) {
+    const Ref<Animator> animator = person.find<Animator>();
+    return animator && (animator->getBool("Run") || animator->getBool("Rifle Run"));
+}
+
 /// The collider on an active object of this name or tag that a shot from `eye` would meet: the nearest in plain
-/// sight, else the nearest; of one named, the thickest part in sight. A trigger volume that a person carries is
+/// sight, else the nearest; of a runner named, the thickest part in sight. A trigger volume that a person carries is
 /// passed by the rifle's ray, so it is never one.
 Ref<Collider> nearestCollider(World& world, std::string_view nameOrTag, Vec3 eye) {
     Ref<Collider> nearest;
     float best = 0;
     bool bestSeen = false;
-    // A tag is on the collider's own object; a name may be a person's, whose colliders are their limbs. Of one
-    // person a player aims at the middle of the body, the thickest part, which bobs least when they run.
-    const bool person = world.allWithTag(nameOrTag).empty();
+    // A tag is on the collider's own object; a name may be a person's, whose colliders are their limbs. At a
+    // runner a player aims at the middle of the body, the thickest part, which bobs least with the stride.
+    const bool named = world.allWithTag(nameOrTag).empty();
     for (const Ref<Object>& object : marked(world, nameOrTag)) {
+        const bool person = named && running(*object);
         for (const Ref<Collider>& collider : object->allInChildren<Collider>()) {
             if (!collider->live() || collider->trigger) continue;
             const Vec3 size = collider->bounds().size();
@@ -452,7 +466,7 @@ void Playthrough::holdBreath() {
         swayLimit);
 }
 
-bool Playthrough::dragOnto(const std::string& nameOrTag, float share, int drags, float finer) {
+bool Playthrough::dragOnto(const std::string& nameOrTag, float share, int drags, float finer, bool onBreath) {
     const std::optional<Ui::Found> area = lookArea();
     const float height = world_.service<Display>().size().y;
     const Vec2 crosshair = aimCamera()->pixelRect().centre();
@@ -466,15 +480,24 @@ bool Playthrough::dragOnto(const std::string& nameOrTag, float share, int drags,
             before = now;
         }
     };
-    double dragTook = 0;  // real seconds from one drag's start until the view stood again
+    double dragTook = 0;                                // real seconds from one drag's start until the view stood again
+    float lastOff = std::numeric_limits<float>::max();  // pixels from the crosshair before the last drag
+    int widening = 0;                                   // drags in a row after which the mark lay further off
     for (int attempt = 0; attempt <= drags; ++attempt) {
         const Seen seen = sight(nameOrTag);
         const Vec3 before = seen.at;
         const Vec2 error = crosshair - Vec2(before);
         if (before.z > 0 && glm::length(error) <= std::max(aimTolerance * height, share * seen.radius) / finer)
             return true;
-        // The breath ran out under the drags: the sway is back, and what a drag does can no longer be told.
-        if (attempt == drags || (breathHeld_ && !slowedByBreath())) break;
+        if (attempt == drags || (onBreath && !slowedByBreath())) break;
+        // Drags that only carry the mark further off were learnt from a sway or a misjudged step: learn afresh.
+        const float off = glm::length(error);
+        widening = before.z > 0 && off > lastOff * 1.2f ? widening + 1 : 0;
+        lastOff = before.z > 0 ? off : lastOff;
+        if (widening >= wideningDrags) {
+            gain_ = Vec2{0};
+            widening = 0;
+        }
 
         // A walker goes on walking while the finger drags: the drag is for where it will be once the view stands,
         // as long after as the last drag took.
@@ -543,7 +566,13 @@ void Playthrough::aim(const std::string& nameOrTag) {
     }
     aimedAt_ = nameOrTag;
     if (Gun::instance && !Gun::instance->Zooming && MyZoomScript::instance && MyZoomScript::instance->zoombtn) {
-        tapControlOn(*MyZoomScript::instance->zoombtn, "the scope button");
+        // A reload takes the scope away behind the button's back, and the button's next tap only sets it back: a
+        // player whose scope stays out taps once more.
+        const auto zooming = [] { return Gun::instance && Gun::instance->Zooming; };
+        for (int taps = 0; taps < 2 && !zooming(); ++taps) {
+            tapControlOn(*MyZoomScript::instance->zoombtn, "the scope button");
+            for (int frame = 0; frame < scopeTapFrames && !zooming(); ++frame) step(1);
+        }
         waitFor(
             "the scope to come in", [] { return Gun::instance && Gun::instance->Zooming; }, 5s);
     }
@@ -571,16 +600,9 @@ void Playthrough::aim(const std::string& nameOrTag) {
         const auto far = [&] {
             const Seen seen = sight(nameOrTag);
             const float height = world_.service<Display>().size().y;
-            // Once the scope's turn is learnt, a mark within its circle is dragged onto straight away, as a player
-            // swings from one gunman to the next; before that the sway at full zoom would mislead the learning.
-            // At a weaker zoom, what counts is how far off it will be once all the way in.
-            // All the way in is the rifle's strongest zoom until this scope's own has been seen.
-            const std::vector<float>& steps = Gun::instance->ZoomFOVLists;
-            const float fullest = fullZoom_ > 0   ? fullZoom_
-                                  : steps.empty() ? aimCamera()->fieldOfView
-                                                  : std::ranges::min(steps);
-            const float inAllTheWay = std::max(aimCamera()->fieldOfView / std::max(fullest, 0.01f), 1.0f);
-            const float field = (gainScoped_ && gain_.x != 0 && gain_.y != 0 ? scopeCircle : roughField) / inAllTheWay;
+            // With a breath still held from the last shot, a mark within a screen or so is dragged onto at full
+            // zoom: backing out and in again would cost the breath.
+            const float field = slowedByBreath() ? followField : roughField;
             return seen.at.z <= 0 || glm::length(aimCamera()->pixelRect().centre() - Vec2(seen.at)) > field * height;
         };
         if (far()) {
@@ -588,15 +610,16 @@ void Playthrough::aim(const std::string& nameOrTag) {
                 slideZoomBar(0);
                 settleZoom();
             }
-            // No nearer than the sway lets a drag tell at this zoom.
-            const float sway = swayAngle / aimCamera()->fieldOfView * world_.service<Display>().size().y;
-            dragOnto(nameOrTag, std::max(roughShare, sway / std::max(sight(nameOrTag).radius, 1.0f)), aimDrags);
+            // At the opening zoom a mark is a speck that the sway may shake by more than its size: if half the drags
+            // cannot bring it closer, a few of its widths off is near enough to find it again at full zoom.
+            if (!dragOnto(nameOrTag, roughShare, aimDrags / 2)) {
+                dragOnto(nameOrTag, roughShare, aimDrags / 2, openingFiner);
+            }
         }
         if (bar->value() < 1) slideZoomBar(1);
     }
     lookArea();
     settleZoom();
-    if (bar && bar->value() >= 1 && Gun::instance && Gun::instance->Zooming) fullZoom_ = aimCamera()->fieldOfView;
     Camera& camera = *aimCamera();
 
     const auto missed = [&] {
@@ -618,17 +641,15 @@ void Playthrough::aim(const std::string& nameOrTag) {
     const float swayShare = sway / std::max(sight(nameOrTag).radius, 1.0f);
     if (!slowedByBreath() && !dragOnto(nameOrTag, std::max(roughShare, swayShare), aimDrags)) missed();
     // A target half hidden behind another shows only a sliver: each look that meets the other aims finer.
-    for (int tries = 0, breaths = 0; tries < aimTries; ++tries) {
+    // A breath that runs out before the last pixels is let go, and another is taken.
+    for (int tries = 0, breaths = 0; tries < aimTries;) {
         if (!slowedByBreath()) holdBreath();
-        if (!dragOnto(nameOrTag, aimShare, aimDrags, static_cast<float>(1 << tries))) {
-            // Out of breath: another once the meter is full, and the look begins again as fine as it was.
-            if (breathHeld_ && !slowedByBreath() && ++breaths < aimTries) {
-                --tries;
-                continue;
-            }
-            missed();
+        if (!dragOnto(nameOrTag, aimShare, aimDrags, static_cast<float>(1 << tries), true)) {
+            if (slowedByBreath() || ++breaths > aimBreaths) missed();
+            continue;
         }
         if (crosshairMeets(nameOrTag)) return;
+        ++tries;
         wait(stillFrames * Time::realDelta);  // someone in the way, or a nod: look again in a moment
     }
     fail(fmt::format("the crosshair's ray met something other than \"{}\" on {} tries", nameOrTag, aimTries));
@@ -651,7 +672,11 @@ void Playthrough::fire() {
             "the rifle to be ready", [this] { return rifleReady(); }, rifleLimit);
     }
     tapControlOn(*FPSInputController::instance->FireButton, "the fire button");
-    if (std::exchange(breathHeld_, false)) {
+    // A breath with seconds left in it serves a quick second shot too: a player keeps the button down for the next
+    // of a group, and lets go only once the breath is spent.
+    const Ref<ImageView> meter = breathMeter(world_);
+    if (breathHeld_ && !(slowedByBreath() && meter && meter->fillAmount() >= followBreath)) {
+        breathHeld_ = false;
         hand_.release(Key::P);
         waitForHand("the stealth key to be let go");
     }
