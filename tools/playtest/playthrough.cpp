@@ -601,8 +601,14 @@ void Playthrough::aim(const std::string& nameOrTag) {
             const Seen seen = sight(nameOrTag);
             const float height = world_.service<Display>().size().y;
             // With a breath still held from the last shot, a mark within a screen or so is dragged onto at full
-            // zoom: backing out and in again would cost the breath.
-            const float field = slowedByBreath() ? followField : roughField;
+            // zoom: backing out and in again would cost the breath. At a weaker zoom, what counts is how far off the
+            // mark will be once all the way in, at the rifle's strongest zoom until this scope's own is seen.
+            const std::vector<float>& steps = Gun::instance->ZoomFOVLists;
+            const float fullest = fullZoom_ > 0   ? fullZoom_
+                                  : steps.empty() ? aimCamera()->fieldOfView
+                                                  : std::ranges::min(steps);
+            const float inAllTheWay = std::max(aimCamera()->fieldOfView / std::max(fullest, 0.01f), 1.0f);
+            const float field = (slowedByBreath() ? followField : roughField) / inAllTheWay;
             return seen.at.z <= 0 || glm::length(aimCamera()->pixelRect().centre() - Vec2(seen.at)) > field * height;
         };
         if (far()) {
@@ -620,6 +626,7 @@ void Playthrough::aim(const std::string& nameOrTag) {
     }
     lookArea();
     settleZoom();
+    if (bar && bar->value() >= 1 && Gun::instance && Gun::instance->Zooming) fullZoom_ = aimCamera()->fieldOfView;
     Camera& camera = *aimCamera();
 
     const auto missed = [&] {
