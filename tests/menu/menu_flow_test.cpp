@@ -98,9 +98,10 @@ TEST_F(MenuTest, TheRandomMissionCoolsDownOnTheWallClock) {
     random.object().get<PersistentCooldownWithTime>().OnButtonClick();
     step();
     EXPECT_FALSE(random.interactable);
+    EXPECT_EQ(world.find("Cooldown")->get<Text>().text, "Cooldown: 09:59");
     world.time().setDate(noon + std::chrono::minutes(4) + std::chrono::milliseconds(30500));
     wait(1.1s);
-    EXPECT_EQ(world.find("Cooldown")->get<Text>().text, "Cooldown: 05:29");
+    EXPECT_EQ(world.find("Cooldown")->get<Text>().text, "Cooldown: 05:28");
     world.time().setDate(noon + std::chrono::minutes(10) + std::chrono::seconds(1));
     wait(1.1s);
     EXPECT_TRUE(random.interactable);
@@ -133,7 +134,7 @@ TEST_F(MenuTest, ACooldownSurvivesARestart) {
     save().set(keys::lastButtonClickTime, storedDate(noon - std::chrono::minutes(4)));
     open();
     EXPECT_FALSE(world.find("Random Mission")->get<Button>().interactable);
-    EXPECT_EQ(world.find("Cooldown")->get<Text>().text, "Cooldown: 06:00");
+    EXPECT_EQ(world.find("Cooldown")->get<Text>().text, "Cooldown: 05:59");
 }
 
 // The mission grid
