@@ -122,16 +122,16 @@ TEST_P(RifleBuyTest, BuysARifleOnlyWithTheCoinsForIt) {
 
 INSTANTIATE_TEST_SUITE_P(Shop, RifleBuyTest, testing::Values(24999, 25000));
 
-TEST_F(ShopTest, AThumbnailOfARifleForSaleDoesNotPutItInHand) {
+TEST_F(ShopTest, AThumbnailOfARifleForSaleIsShownButTheMissionGetsTheHuntingRifle) {
     save().set(keys::firstTime, 1);
     open();
     press("PLAY");
     press("Thumb 4");
     EXPECT_EQ(carousel().i, 4);
     EXPECT_EQ(carousel().PriceText->text, "60,000");
-    EXPECT_EQ(save().getInt(keys::gun), 0);
-    // A save that says otherwise still sends the hunting rifle into the random mission.
-    save().set(keys::gun, 4);
+    EXPECT_TRUE(shown(carousel().BuyGun4Button));
+    EXPECT_EQ(save().getInt(keys::gun), 4);
+    EXPECT_EQ(save().getInt(keys::gunCurrentSprite), 4);
     menu().RandomMission();
     EXPECT_EQ(save().getInt(keys::gun), 0);
     EXPECT_TRUE(waitUntil([&] { return world.sceneName() == "final sniper city"; }, 2s));
@@ -163,7 +163,10 @@ TEST_F(ShopTest, TheHuntingRiflesStatsFollowItsAttachments) {
     EXPECT_EQ(carousel().Range->child(1).get<Text>().text, "75 ft");
     save().set(keys::gunMuzzle, 1);
     step();
-    EXPECT_EQ(carousel().Range->child(1).get<Text>().text, "50M");
+    EXPECT_EQ(carousel().Range->child(1).get<Text>().text, "50 M");
+    save().set(keys::gunScope, 0);
+    step();
+    EXPECT_EQ(carousel().MaxZoom->child(1).get<Text>().text, "1x");
 }
 
 }  // namespace
