@@ -84,6 +84,26 @@ TEST_F(ShopTest, BrowsingShowsOneVariantAndThePriceFollowsIt) {
     EXPECT_EQ(save().getInt(keys::gunScope), 3);
 }
 
+TEST_F(ShopTest, TheShopHoldsTheRiflesStillAndLeavingItSetsThemTurningAndForgetsTheBrowsing) {
+    save().set(keys::firstTime, 1);
+    open();
+    openShop(Kind::Muzzle);
+    EXPECT_EQ(menu().BackString, "GunUpgradation");
+    for (const Ref<Object>& model : shop().Guns) EXPECT_FALSE(model->get<Turntable>().enabled()) << model->name();
+    shop().Right();
+    EXPECT_EQ(shop().l, 2);
+    press("Back");
+    EXPECT_TRUE(shown(menu().GunSelection1));
+    EXPECT_FALSE(shown(menu().GunUpgradation));
+    EXPECT_EQ(menu().BackString, "GunSelection");
+    EXPECT_EQ(shop().l, 0);
+    for (const Ref<Object>& model : shop().Guns) EXPECT_TRUE(model->get<Turntable>().enabled()) << model->name();
+    // The models show the stock muzzle again, not the level browsed.
+    EXPECT_EQ(variantsShowing(Kind::Muzzle), 4);
+    const Ref<Object> muzzle = shop().Guns[0]->child(0).childNamed("Muzzle");
+    EXPECT_TRUE(muzzle->child(0).active());
+}
+
 TEST_F(ShopTest, ALowerLevelCanBeBoughtAgain) {
     save().set(keys::firstTime, 1);
     save().set(keys::gunScope, 2);
