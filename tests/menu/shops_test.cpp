@@ -187,6 +187,16 @@ TEST_F(ShopTest, TheHuntingRiflesStatsFollowItsAttachments) {
     save().set(keys::gunScope, 0);
     step();
     EXPECT_EQ(carousel().MaxZoom->child(1).get<Text>().text, "1x");
+    // The hunting rifle wears the scope bought: level 2 alone; at level 3 the carousel leaves the parts as they are.
+    save().set(keys::gunScope, 2);
+    step();
+    const auto& scopes = carousel().Gun1Scopes;
+    EXPECT_FALSE(scopes[0]->active());
+    EXPECT_FALSE(scopes[1]->active());
+    EXPECT_TRUE(scopes[2]->active());
+    save().set(keys::gunScope, 3);
+    step();
+    EXPECT_TRUE(scopes[2]->active());
 }
 
 }  // namespace
