@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 #include <stdlib.h>
 
+#include "playtest/fixed_date.h"
 #include "playtest/main_campaign.h"
 #include "playtest/missions.h"
 #include "playtest/playthrough.h"
@@ -117,6 +118,7 @@ int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
             }
         } else {
             Playthrough game{{.seed = seed, .data = folder, .shots = shotsFolder}, std::cout};
+            fixDate(game.world());
             if (monkey->parsed()) {
                 const double played = game.monkey(minutes);
                 std::cout << fmt::format("monkey: {:.2f} of {} minutes of play without a fault\n", played, minutes);
