@@ -67,7 +67,14 @@ LC_ALL=C awk 'BEGIN { srand(3); for (i = 0; i < 8192; i++) printf "%c", int(rand
     # A save that cannot be written: read-only, and in a read-only folder. It is read, play goes on in memory, the
     # player is told, and the file is as it was. Root writes whatever the modes say, so root plays as nobody.
     as=()
-    ((EUID == 0)) && as=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+    if ((EUID == 0)); then
+        as=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+        # The build may lie where nobody can reach: the program and the faces it reads beside it come along.
+        mkdir -p "$work/program"
+        cp "$playtest" "$work/program/" && cp -r "$(dirname "$playtest")/fonts" "$work/program/" 2>/dev/null
+        chmod -R a+rX "$work/program"
+        playtest=$work/program/$(basename "$playtest")
+    fi
     for where in file folder; do
         dir=$work/read-only-$where
         real_save "$dir"
