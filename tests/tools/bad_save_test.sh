@@ -23,13 +23,19 @@ road() {
 welcome='tap "COLLECT"\nwait 2\n'
 first='tap "Mission 1"\nwait 1\n'
 
-# walk WHAT DIR SETUP ROAD [AS...]: plays ROAD on the save in DIR after the `set` lines of SETUP, as the user AS where
-# given; the run must end well in a mission.
+# The walks from the title screen into a mission of the other front ends: the second campaign's grid (GIFT tapped on
+# its first opening) and carousel, and the soldier levels.
+operations() { printf 'load "Menu Scene"\nwait 1\ntap "OPERATIONS"\nwait 4\n%btap "MISSIONS"\nwait 2\ntap "1"\nwait 2\nbegin\nscreen\n' "$1"; }
+case_files='load "Menu Scene"\nwait 1\ntap "CASE FILES"\nwait 4\ntap "MISSIONS"\nwait 3\ntap "START"\nwait 6\nbegin\nscreen\n'
+soldier='load "Menu Scene"\nwait 1\ntap "SOLDIER LEVELS"\nwait 4\ntap "PLAY"\nwait 2\ntap "Band 1"\nwait 1\ntap "Level 1"\nwait 4\nscreen\n'
+
+# walk WHAT DIR SETUP ROAD [SCENE [AS...]]: plays ROAD on the save in DIR after the `set` lines of SETUP, as the user AS
+# where given; the run must end well in SCENE, the main campaign's mission unless another is named.
 walk() {
-    local what=$1 dir=$2 setup=$3 script=$4
-    shift 4
-    if printf '%b%s' "$setup" "$script" | "$@" "$playtest" --data "$dir" script - >"$work/out.txt" 2>&1 &&
-        grep -qx 'final sniper city' "$work/out.txt"; then
+    local what=$1 dir=$2 setup=$3 script=$4 scene=${5:-final sniper city}
+    shift $(($# < 5 ? $# : 5))
+    if printf '%b%b' "$setup" "$script" | "$@" "$playtest" --data "$dir" script - >"$work/out.txt" 2>&1 &&
+        grep -qxF "$scene" "$work/out.txt"; then
         passed=$((passed + 1))
         return 0
     fi
@@ -83,7 +89,8 @@ LC_ALL=C awk 'BEGIN { srand(3); for (i = 0; i < 8192; i++) printf "%c", int(rand
         chmod a-w "$dir/save.db"
         [[ $where == folder ]] && chmod a-w "$dir" && chmod a+x "$dir"
         # The mission picked on the grid is a change that the disk must refuse.
-        walk "a save in a read-only $where" "$dir" "" "$(road "" "" "$first")" "${as[@]}" || continue
+        walk "a save in a read-only $where" "$dir" "" "$(road "" "" "$first")" "final sniper city" "${as[@]}" ||
+            continue
         if ! grep -q 'could not be saved' "$work/out.txt"; then
             echo "FAIL a save in a read-only $where: the player was not told that it cannot be saved"
             failed=$((failed + 1))
@@ -122,6 +129,25 @@ else
         [[ $key == FirstTime ]] && setup=""
         walk "$key=$value" "$dir" "${setup}set $key $value\n" "$(road "$menu" "$armoury" "$pick")"
         rm -rf "$dir"
+        # The other front ends' own keys take their roads too.
+        case $key in
+            level_complete1 | failed_counter | headshot | bodyshot | Total | gif | level_name | level_selection | \
+                gun_purchase_* | Gun_money_* | mode | car | level_failed_complete)
+                gift=""
+                [[ $key == gif && ! $value =~ ^-?[0-9]+$ ]] && gift='tap "COLLECT"\nwait 1\n'
+                [[ $key == gif ]] || setup+="set gif 1\n"
+                walk "$key=$value, the second campaign's grid" "$dir" "${setup}set $key $value\n" "$(operations "$gift")" \
+                    main_scene
+                rm -rf "$dir"
+                walk "$key=$value, the second campaign's carousel" "$dir" "${setup}set $key $value\n" "$case_files" \
+                    main_scene
+                rm -rf "$dir"
+                ;;
+            Level | MissionCheck | SoundCheck)
+                walk "$key=$value, the soldier levels" "$dir" "${setup}set $key $value\n" "$soldier" main
+                rm -rf "$dir"
+                ;;
+        esac
     done
 fi
 echo "$passed passed, $failed failed"
