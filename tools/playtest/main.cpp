@@ -8,6 +8,7 @@
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <stdlib.h>
 
 #include "playtest/fixed_date.h"
@@ -51,6 +52,8 @@ int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
     double minutes = 0;
     CLI::App* monkey = app.add_subcommand("monkey", "Random touches, keys, focus changes and resizes");
     monkey->add_option("--minutes", minutes, "Minutes of game time")->required()->check(CLI::PositiveNumber);
+    std::string monkeyStart;
+    monkey->add_option("--scene", monkeyStart, "The scene to start in; by default one chosen by the seed");
 
     // The campaigns that win and lose play, a row each.
     const CampaignForm forms[] = {mainCampaignForm(), secondCampaignForm()};
@@ -120,8 +123,9 @@ int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
             Playthrough game{{.seed = seed, .data = folder, .shots = shotsFolder}, std::cout};
             fixDate(game.world());
             if (monkey->parsed()) {
-                const double played = game.monkey(minutes);
-                std::cout << fmt::format("monkey: {:.2f} of {} minutes of play without a fault\n", played, minutes);
+                const MonkeyRun run = game.monkey(minutes, monkeyStart.empty() ? monkeyScene(seed) : monkeyStart);
+                std::cout << fmt::format("monkey: {:.2f} of {} minutes of play without a fault, in {}\n", run.minutes,
+                                         minutes, fmt::join(run.scenes, ", "));
             } else {
                 game.run(commands);
             }

@@ -645,49 +645,6 @@ void Playthrough::waitForHand(std::string_view what) {
         what, [this] { return hand_.idle(); }, handLimit);
 }
 
-double Playthrough::monkey(double minutes) {
-    startGame("");
-    const Key keys[] = {Key::Space, Key::Escape, Key::Return, Key::P, Key::R, Key::W, Key::A, Key::S, Key::D};
-    Random choose{options_.seed ^ 0x6d6f6e6bU};
-    const double gameEnd = world_.time().now() + minutes * 60;
-    const double realEnd = world_.time().realNow() + minutes * 60 * 4;
-    try {
-        const double gameStart = world_.time().now();
-        // A tap on a quit dialog's "Yes" ends the game as it would on a phone: the run stops there, as played.
-        while (world_.time().now() < gameEnd && world_.time().realNow() < realEnd && !world_.quitRequested()) {
-            Display& display = world_.service<Display>();
-            const auto anywhere = [&] { return Vec2{choose.between(0, 1), choose.between(0, 1)} * display.size(); };
-            const float roll = choose.between(0, 1);
-            if (roll < 0.70f) {
-                hand_.tap(anywhere());
-            } else if (roll < 0.82f) {
-                hand_.drag(anywhere(), anywhere());
-            } else if (roll < 0.94f) {
-                hand_.press(choose.pick(keys));
-            } else if (roll < 0.97f) {
-                // Away from the game for a moment, as when a call comes in.
-                world_.setFocus(false);
-                runner_.step(choose.below(60) + 1);
-                world_.setFocus(true);
-            } else {
-                // Any shape from 4:3 to 21:9.
-                const float height = choose.between(480, 1080);
-                display.setSize({std::round(height * choose.between(4.0f / 3, 21.0f / 9)), std::round(height)});
-            }
-            waitFor(
-                "the monkey's last action", [this] { return hand_.idle() || world_.quitRequested(); }, handLimit);
-        }
-        keyMoment("end");
-        const double played = (world_.time().now() - gameStart) / 60;
-        world_.quit();
-        checkFaults();
-        return played;
-    } catch (const Failure&) {
-        pictureOfFailure();
-        throw;
-    }
-}
-
 void Playthrough::step(int frames) {
     for (int i = 0; i < frames; ++i) {
         hand_.beforeFrame();

@@ -29,6 +29,15 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// What a monkey's run played: how long, and where.
+struct MonkeyRun {
+    double minutes = 0;               ///< of game time
+    std::vector<std::string> scenes;  ///< in the order first seen
+};
+
+/// The scene where the monkey of this seed starts, so that a handful of seeds starts in every scene there is.
+std::string monkeyScene(std::uint64_t seed);
+
 /// One run of the real game without a window, played through touches and keys. One process is one run: the game's
 /// statics are never reset, so a second run in the same process is not a fresh game.
 class Playthrough {
@@ -52,10 +61,10 @@ public:
     /// Plays `moves`, which act through the calls below, then closes the game as a player would. Throws `Failure`,
     /// after a picture of the moment for `--shots`.
     void play(const std::function<void()>& moves);
-    /// From the splash, random touches, drags, keys, focus changes and resizes for `minutes` of game time, or four
-    /// times that in real time while the game stands still, or until a tap quits the game. Returns the minutes of game
-    /// time played. Throws `Failure` on a handler error.
-    double monkey(double minutes);
+    /// From `scene` (the splash when empty), random touches, drags, keys, focus changes and resizes for `minutes` of
+    /// game time, or four times that in real time while the game stands still, or until a tap quits the game. Throws
+    /// `Failure` on a handler error, or when the coins go below zero.
+    MonkeyRun monkey(double minutes, const std::string& scene = {});
 
     World& world() { return world_; }
 

@@ -96,7 +96,7 @@ void Text::paint(Painter& painter, Rect rect, float unit, Color tint) {
                       laidFormat_.size == format.size && laidFormat_.color == format.color &&
                       laidFormat_.align == format.align && laidFormat_.wrap == format.wrap &&
                       laidFormat_.richText == format.richText && laidFormat_.minSize == format.minSize &&
-                      laidFormat_.lineSpacing == format.lineSpacing;
+                      laidFormat_.lineSpacing == format.lineSpacing && layout_.current();
     if (!same) {
         layout_ = layoutText(text, format, rect, unit);
         laidText_ = text;

@@ -51,6 +51,8 @@ public:
     Typesetter& operator=(const Typesetter&) = delete;
 
     const TexturePtr& atlas() const { return atlas_; }
+    /// Counts the times the atlas was begun again, which leaves every letter placed before it pointing at others.
+    int generation() const { return generation_; }
 
     /// Ascent and line height of a face at `pixels`.
     std::pair<float, float> metrics(Face face, int pixels) {
@@ -105,8 +107,9 @@ private:
             shelfHeight_ = 0;
         }
         if (shelfY_ + height + glyphPadding > atlasSize) {
-            // Full: begin again. Text already set this frame may show wrong letters for one picture.
+            // Full: begin again, as after a few window sizes' worth of letters. Text set before it is set again.
             glyphs_.clear();
+            ++generation_;
             atlas_->edit().pixels.assign(atlas_->image().pixels.size(), 0);
             shelfX_ = shelfY_ = glyphPadding;
             shelfHeight_ = 0;
@@ -134,6 +137,7 @@ private:
     int shelfX_ = glyphPadding;
     int shelfY_ = glyphPadding;
     int shelfHeight_ = 0;
+    int generation_ = 0;
 };
 
 Typesetter& typesetter() {
@@ -335,6 +339,8 @@ std::string plainText(std::string_view markup) {
 
 const TexturePtr& glyphAtlas() { return typesetter().atlas(); }
 
+bool TextLayout::current() const { return atlasGeneration == typesetter().generation(); }
+
 TextLayout layoutText(std::string_view text, const TextFormat& format, Rect box, float pixelsPerUnit) {
     TextLayout layout;
     const std::vector<Letter> letters = readMarkup(text, format);
@@ -372,25 +378,34 @@ TextLayout layoutText(std::string_view text, const TextFormat& format, Rect box,
 
     const int row = static_cast<int>(format.align) / 3;
     const int column = static_cast<int>(format.align) % 3;
-    float y = box.origin.y + (box.size.y - setting.height) * static_cast<float>(row) * 0.5f;
+    const float top = box.origin.y + (box.size.y - setting.height) * static_cast<float>(row) * 0.5f;
     Typesetter& types = typesetter();
-    for (const Line& line : setting.lines) {
-        float x = box.origin.x + (box.size.x - line.width) * static_cast<float>(column) * 0.5f;
-        const float baseline = std::round(y + line.ascent);
-        for (std::size_t i = line.first; i < line.end; ++i) {
-            const Letter& letter = letters[i];
-            const int size = std::max(1, static_cast<int>(std::lround(static_cast<float>(pixels) * letter.scale)));
-            const Glyph& glyph = types.glyph(faceOf(format, letter), size, letter.code);
-            if (glyph.size.x > 0) {
-                const Vec2 corner{std::round(x + glyph.bearing.x), baseline + glyph.bearing.y};
-                const Color color =
-                    letter.color ? letter.color->withAlpha(letter.color->a * format.color.a) : format.color;
-                layout.glyphs.push_back({{corner, glyph.size}, glyph.uv, color});
+    const auto place = [&] {
+        layout.glyphs.clear();
+        layout.atlasGeneration = types.generation();
+        float y = top;
+        for (const Line& line : setting.lines) {
+            float x = box.origin.x + (box.size.x - line.width) * static_cast<float>(column) * 0.5f;
+            const float baseline = std::round(y + line.ascent);
+            for (std::size_t i = line.first; i < line.end; ++i) {
+                const Letter& letter = letters[i];
+                const int size = std::max(1, static_cast<int>(std::lround(static_cast<float>(pixels) * letter.scale)));
+                const Glyph& glyph = types.glyph(faceOf(format, letter), size, letter.code);
+                if (glyph.size.x > 0) {
+                    const Vec2 corner{std::round(x + glyph.bearing.x), baseline + glyph.bearing.y};
+                    const Color color =
+                        letter.color ? letter.color->withAlpha(letter.color->a * format.color.a) : format.color;
+                    layout.glyphs.push_back({{corner, glyph.size}, glyph.uv, color});
+                }
+                x += advances[i];
             }
-            x += advances[i];
+            y += line.height * format.lineSpacing;
         }
-        y += line.height * format.lineSpacing;
-    }
+    };
+    place();
+    // The atlas began again part of the way through: the letters before that point at others, so place them all in
+    // the new one, where this text alone fits.
+    if (!layout.current()) place();
     return layout;
 }
 

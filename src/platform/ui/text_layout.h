@@ -43,6 +43,10 @@ struct TextLayout {
     Vec2 extent;     ///< of the lines, in pixels
     int lines = 0;
     bool fits = true;
+    int atlasGeneration = 0;  ///< of the glyph atlas that the letters were placed in
+
+    /// False once the glyph atlas has been begun again: the letters' places are then someone else's.
+    bool current() const;
 };
 
 /// Sets `text` in `box` (pixels), `pixelsPerUnit` pixels to each unit of the format's sizes. Letters are rasterised at

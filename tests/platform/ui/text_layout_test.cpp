@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/render/draw_list.h"
+#include "platform/ui/graphics.h"
+#include "platform/ui/painter.h"
+
 namespace vx {
 namespace {
 
@@ -71,6 +75,33 @@ TEST(TextLayout, LettersAreSetAtThePixelSizeTheyShowAt) {
     EXPECT_EQ(small.size, 20);
     EXPECT_EQ(large.size, 40);
     EXPECT_NEAR(large.extent.x, 2 * small.extent.x, 4);
+}
+
+TEST(TextLayout, ATextIsSetAgainOnceTheAtlasBeganAgain) {
+    // Many window sizes' worth of letters fill the atlas, which then begins again: a text set before points at
+    // letters that are no longer there, and a text graphic must notice and set itself again.
+    Text heading;
+    heading.text = "Mission";
+    heading.format = {.size = 20};
+    DrawList list;
+    Painter painter(list, {{0, 0}, {1000, 1000}});
+    heading.paint(painter, {{0, 0}, {1000, 100}}, 1, rgb(0xffffff));
+    const TextLayout before = heading.layout();
+    ASSERT_TRUE(before.current());
+    for (int pixels = 20; pixels < 400 && before.current(); pixels += 3) {
+        layoutText("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz", {.size = static_cast<float>(pixels)},
+                   {{0, 0}, {100000, 1000}}, 1);
+    }
+    ASSERT_FALSE(before.current()) << "the atlas never filled";
+    heading.paint(painter, {{0, 0}, {1000, 100}}, 1, rgb(0xffffff));
+    EXPECT_TRUE(heading.layout().current());
+    ASSERT_EQ(heading.layout().glyphs.size(), before.glyphs.size());
+
+    // A text longer than what is left begins the atlas again part of the way: all its letters are in the new one.
+    std::string longText;
+    for (int pixels = 0; pixels < 60 && longText.size() < 4000; ++pixels) longText += "Quick brown foxes jump. ";
+    const TextLayout large = layoutText(longText, {.size = 90, .wrap = true}, {{0, 0}, {4000, 100000}}, 1);
+    EXPECT_TRUE(large.current());
 }
 
 }  // namespace

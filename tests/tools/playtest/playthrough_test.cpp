@@ -1,14 +1,17 @@
 #include "playtest/playthrough.h"
 
+#include <set>
 #include <sstream>
 
 #include <gtest/gtest.h>
 
+#include "app/game.h"
 #include "platform/scene/component.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/graphics.h"
 #include "platform/ui/layout.h"
+#include "services/names/scenes.h"
 
 namespace vx::playtest {
 namespace {
@@ -100,6 +103,17 @@ TEST(Playthrough, TheMonkeyPlaysForItsMinutesAndStopsAtAFault) {
     } catch (const Failure& error) {
         EXPECT_NE(std::string(error.what()).find("index 3 of 2"), std::string::npos) << error.what();
         EXPECT_LT(troubled.world().time().now(), 2) << "it stops at the fault";
+    }
+}
+
+TEST(Playthrough, TheMonkeysOfNineSeedsStartInEveryScene) {
+    // CI's monkeys play seeds 0 to 8: between them they must start in every scene but the loading screen.
+    std::set<std::string> started;
+    for (std::uint64_t seed = 0; seed < 9; ++seed) started.insert(monkeyScene(seed));
+    for (const GameScene& each : gameScenes()) {
+        if (each.name != scenes::loading) {
+            EXPECT_TRUE(started.contains(std::string(each.name))) << each.name;
+        }
     }
 }
 
