@@ -23,11 +23,16 @@ road() {
 welcome='tap "COLLECT"\nwait 2\n'
 first='tap "Mission 1"\nwait 1\n'
 
-# The walks from the title screen into a mission of the other front ends: the second campaign's grid (GIFT tapped on
-# its first opening) and carousel, and the soldier levels.
-operations() { printf 'load "Menu Scene"\nwait 1\ntap "OPERATIONS"\nwait 4\n%btap "MISSIONS"\nwait 2\ntap "1"\nwait 2\nbegin\nscreen\n' "$1"; }
-case_files='load "Menu Scene"\nwait 1\ntap "CASE FILES"\nwait 4\ntap "MISSIONS"\nwait 3\ntap "START"\nwait 6\nbegin\nscreen\n'
-soldier='load "Menu Scene"\nwait 1\ntap "SOLDIER LEVELS"\nwait 4\ntap "PLAY"\nwait 2\ntap "Band 1"\nwait 1\ntap "Level 1"\nwait 4\nscreen\n'
+# The walks from the title screen into a mission of the other front ends: the second campaign's grid (with its
+# argument tapped on the gift of its first opening) and carousel, and the soldier levels.
+operations() {
+    printf 'load "Menu Scene"\nwait 1\ntap "OPERATIONS"\nwait 4\n%btap "MISSIONS"\nwait 2\n' "$1"
+    printf 'tap "1"\nwait 2\nbegin\nscreen\n'
+}
+case_files='load "Menu Scene"\nwait 1\ntap "CASE FILES"\nwait 4\ntap "MISSIONS"\nwait 3\ntap "START"\nwait 6\n'
+case_files+='begin\nscreen\n'
+soldier='load "Menu Scene"\nwait 1\ntap "SOLDIER LEVELS"\nwait 4\ntap "PLAY"\nwait 2\ntap "Band 1"\nwait 1\n'
+soldier+='tap "Level 1"\nwait 4\nscreen\n'
 
 # walk WHAT DIR SETUP ROAD [SCENE [AS...]]: plays ROAD on the save in DIR after the `set` lines of SETUP, as the user AS
 # where given; the run must end well in SCENE, the main campaign's mission unless another is named.
@@ -133,14 +138,14 @@ else
         case $key in
             level_complete1 | failed_counter | headshot | bodyshot | Total | gif | level_name | level_selection | \
                 gun_purchase_* | Gun_money_* | mode | car | level_failed_complete)
+                # The grid's gift is marked paid by any whole number but 0.
                 gift=""
                 [[ $key == gif && ! $value =~ ^-?[0-9]+$ ]] && gift='tap "COLLECT"\nwait 1\n'
                 [[ $key == gif ]] || setup+="set gif 1\n"
-                walk "$key=$value, the second campaign's grid" "$dir" "${setup}set $key $value\n" "$(operations "$gift")" \
-                    main_scene
+                setup+="set $key $value\n"
+                walk "$key=$value, the second campaign's grid" "$dir" "$setup" "$(operations "$gift")" main_scene
                 rm -rf "$dir"
-                walk "$key=$value, the second campaign's carousel" "$dir" "${setup}set $key $value\n" "$case_files" \
-                    main_scene
+                walk "$key=$value, the second campaign's carousel" "$dir" "$setup" "$case_files" main_scene
                 rm -rf "$dir"
                 ;;
             Level | MissionCheck | SoundCheck)
