@@ -205,6 +205,7 @@ Sound compose() {
     std::vector<Voice> tune;
     std::vector<Voice> bed;
     std::vector<Voice> drums;
+    tune.reserve(melody.size());
     for (const Note& note : melody) tune.push_back(lead(startOf(note.bar, note.at), note.length * beat, note.pitch));
     Noise noise(300);
     for (int b = 0; b < bars; ++b) {
