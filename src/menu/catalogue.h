@@ -41,10 +41,10 @@ struct Attachment {
 };
 
 inline constexpr std::array<Attachment, kindCount> attachments{{
-    {"Scope", keys::gunScope, {4000, 9000, 14000}, "HalvikScope", {0, 0.05f, -0.2f}},
+    {"Scope", keys::gunScope, {4000, 9000, 14000}, "HalvikScope", {0, 0.02f, -0.34f}},
     {"Muzzle", keys::gunMuzzle, {7000, 14000, 21000}, "HalvikMuzzle", {0.1f, -0.1f, -0.5f}},
     {"Magazine", keys::gunMagazine, {5000, 10000, 15000}, "HalvikMagazine", {0, 0, -0.3f}},
-    {"Ammo", keys::gunAmmo, {8000, 16000, 24000}, "HalvikAmmo", {0.059f, 0.28f, -0.33f}},
+    {"Ammo", keys::gunAmmo, {8000, 16000, 24000}, "HalvikAmmo", {0.04f, -0.08f, -0.3f}},
 }};
 
 inline const Attachment& attachment(Kind kind) { return attachments[static_cast<std::size_t>(kind)]; }

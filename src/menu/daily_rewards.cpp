@@ -192,6 +192,7 @@ void DailyRewardUI::Initialize() {
 void DailyRewardUI::Refresh() {
     const bool lit = state != RewardState::UNCLAIMED_UNAVAILABLE;
     if (imageRewardBackground) imageRewardBackground->color = lit ? colorClaim : colorUnclaimed;
+    if (claimedMark) claimedMark->setActive(state == RewardState::CLAIMED);
 }
 
 // The panel
@@ -217,8 +218,9 @@ void DailyRewardsInterface::start() {
         tile.setParent(parent);
         tile.setLocalScale({1, 1, 1});
         if (const Ref<RectTransform> rect = tile.find<RectTransform>()) {
-            // Two small tiles to a column, one above the other; a large one fills the group, which is made its size.
-            rect->place({0.5f, small && i % 2 != 0 ? 1.0f : 0.0f}, {0, 0}, rect->size);
+            // Two small tiles to a container, side by side, so that the days read in rows; a large one fills the
+            // group, which is made its size.
+            rect->place({small && i % 2 != 0 ? 1.0f : 0.0f, 0.5f}, {0, 0}, rect->size);
         }
         DailyRewardUI& ui = *tile.findInChildren<DailyRewardUI>();
         ui.day = static_cast<int>(i) + 1;

@@ -75,6 +75,7 @@ public:
     bool showRewardName = true;
     Ref<Text> textDay, textReward;
     Ref<ImageView> imageRewardBackground, imageReward;
+    Ref<Object> claimedMark;  ///< shown on a day already claimed, so that it reads apart from the day on offer
     Color colorClaim = rgb(0xffb020);
     Color colorUnclaimed;
     int day = 0;

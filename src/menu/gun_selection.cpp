@@ -30,15 +30,17 @@ constexpr StatRow rangeByMuzzle{{{0.25f, "25 ft"}, {0.5f, "50 ft"}, {0.5f, "75 f
 constexpr StatRow zoomByScope{{{0.1f, "1x"}, {0.3f, "3x"}, {0.3f, "4x"}, {0.3f, "5x"}}};
 constexpr StatRow stabilityByMagazine{{{0.2f, "2"}, {0.3f, "3"}, {0.3f, "4"}, {0.3f, "4"}}};
 
-/// The fixed stats of rifles 1 to 3: back fill, level fill and text of damage, range, zoom and stability.
+/// The fixed stats of rifles 1 to 4: back fill, level fill and text of damage, range, zoom and stability. The SLR,
+/// the daily reward's rifle, has a row of its own, or it would show the stats of the rifle shown before it.
 struct FixedStat {
     float back, level;
     const char* text;
 };
-constexpr std::array<std::array<FixedStat, 4>, 3> fixedStats{{
+constexpr std::array<std::array<FixedStat, 4>, 4> fixedStats{{
     {{{0.63f, 0.6f, "60%"}, {0.8f, 0.72f, "90M"}, {0.6f, 0.4f, "5X"}, {0.8f, 0.5f, "4"}}},
     {{{0.8f, 0.75f, "75%"}, {0.8f, 0.78f, "95M"}, {0.7f, 0.5f, "7X"}, {0.8f, 0.65f, "6"}}},
     {{{0.9f, 0.85f, "85%"}, {0.9f, 0.88f, "100M"}, {0.8f, 0.7f, "8X"}, {0.9f, 0.85f, "8"}}},
+    {{{0.95f, 0.9f, "90%"}, {0.95f, 0.92f, "110M"}, {0.85f, 0.75f, "9X"}, {0.9f, 0.8f, "7"}}},
 }};
 
 /// Shows the variant of `level` and hides the lower ones; level 3 leaves them as they are.
@@ -132,12 +134,12 @@ void GunSelection::frame() {
             setStat(*display, 1, row[static_cast<std::size_t>(level)].fill, level == 0 ? zero : one);
         };
         set(Damage, damageByAmmo, keys::gunAmmo, "60%", "45%");
-        set(Range, rangeByMuzzle, keys::gunMuzzle, "50 M", "25 M");
-        set(MaxZoom, zoomByScope, keys::gunScope, "3x", "1x");
+        set(Range, rangeByMuzzle, keys::gunMuzzle, "50M", "25M");
+        set(MaxZoom, zoomByScope, keys::gunScope, "3X", "1X");
         set(Stability, stabilityByMagazine, keys::gunMagazine, "3", "2");
     }
     const int rifle = shownRifle();
-    if (rifle >= 1 && rifle <= 3) {
+    if (rifle >= 1 && rifle <= std::ssize(fixedStats)) {
         const auto& stats = fixedStats[static_cast<std::size_t>(rifle - 1)];
         const std::array<Ref<Object>, 4> displays{Damage, Range, MaxZoom, Stability};
         for (std::size_t s = 0; s < displays.size(); ++s) {

@@ -19,6 +19,7 @@ void show(const Ref<Object>& object, bool shown) {
     if (object) object->setActive(shown);
 }
 
+// The advice is worded as the menu has always worded it, the double blank before the part included.
 constexpr const char* scopeText = "It is recommend to upgrade your gun's  Scope";
 constexpr const char* magazineText = "It is recommend to upgrade your gun's  Magazine";
 constexpr const char* muzzleText = "It is recommend to upgrade your gun's  Muzzle to increase the Range";

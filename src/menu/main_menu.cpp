@@ -193,7 +193,7 @@ void MainMenu::viewRifle(bool fromTitle) {
         follow->target = TitleView;
         follow->offset = titleViewOffset;
     } else {
-        follow->target = world().findWithTag(tags::menuGun);
+        follow->target = ArmouryView ? ArmouryView : world().findWithTag(tags::menuGun);
         follow->offset = carouselViewOffset;
     }
 }

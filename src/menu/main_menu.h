@@ -41,8 +41,11 @@ public:
     /// What the camera looks at on the title screen: a point beside the rifle, so that the rifle stands clear of the
     /// title's shaded column.
     Ref<Object> TitleView;
+    /// What the camera looks at in the armoury: a point left of the rifles, so that they stand right of the stats;
+    /// without one it looks at the rifle shown.
+    Ref<Object> ArmouryView;
     static inline const Vec3 titleViewOffset{0.05f, 0.16f, -0.78f};     ///< metres from `TitleView` to the camera
-    static inline const Vec3 carouselViewOffset{0.05f, 0.15f, -0.82f};  ///< metres from the rifle, in the armoury
+    static inline const Vec3 carouselViewOffset{0.05f, 0.17f, -0.95f};  ///< metres from the rifle, in the armoury
 
     /// A dialog or screen and the button that leaves it: Escape presses the first whose dialog is shown, so they are
     /// listed from the topmost down, the screens' back buttons last.

@@ -1,5 +1,9 @@
 #include "menu/upgradation_of_guns.h"
 
+#include <cctype>
+
+#include <fmt/format.h>
+
 #include "menu/gun_selection.h"
 #include "menu/level_selection.h"
 #include "menu/main_menu.h"
@@ -112,6 +116,8 @@ void UpgradationOfGuns::open(Kind kind) {
         }
     });
     Dummy = std::string(catalogue::attachment(kind).value);
+    for (std::size_t mark = 0; mark < KindMarks.size(); ++mark)
+        show(KindMarks[mark], mark == static_cast<std::size_t>(kind));
     guard([&] {
         for (std::size_t g = 0; g < std::min<std::size_t>(Guns.size(), 4); ++g) {
             if (active(Guns[g])) variantsOf(kind) = variantsOn(*Guns[g], kind);
@@ -132,6 +138,20 @@ void UpgradationOfGuns::showLevel(int level) {
         for (std::size_t v = 0; v < variants.size(); ++v) show(variants[v], static_cast<int>(v) == level);
     }
     if (PriceOfPart) PriceOfPart->text = level >= 1 ? std::to_string(catalogue::price(*kind, level)) : std::string();
+    describe();
+}
+
+void UpgradationOfGuns::describe() {
+    const auto kind = openKind();
+    if (!PartLevel || !kind) return;
+    const int level = indexOf(*kind);
+    const std::string name = fmt::format("{}", catalogue::attachment(*kind).value);
+    std::string upper;
+    for (const char letter : name) upper += static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+    const bool fitted = level == catalogue::level(service<Preferences>(), *kind);
+    PartLevel->text = level == 0 ? fmt::format("{}  STANDARD", upper)
+                                 : fmt::format("{}  LEVEL {} OF {}", upper, level, catalogue::topLevel);
+    if (fitted) PartLevel->text += "  <color=#ffb020>FITTED</color>";
 }
 
 void UpgradationOfGuns::browse(int step) {
@@ -187,6 +207,9 @@ void UpgradationOfGuns::BuyPart() {
         const int shown = shownLevel();
         if (!kind || shown < 1 || shown == catalogue::level(service<Preferences>(), *kind)) return;
         const bool affordable = service<Preferences>().getInt(keys::coins) >= catalogue::price(*kind, shown);
+        if (ConfirmText)
+            ConfirmText->text = fmt::format("{} level {} for {} coins", catalogue::attachment(*kind).value, shown,
+                                            catalogue::price(*kind, shown));
         show(affordable ? ConfirmPanel : SorryPanel, true);
         if (affordable && *kind == Kind::Scope && shown == 1 && MyLevelSelection::Instance &&
             MyLevelSelection::Instance->backon)
@@ -216,6 +239,7 @@ void UpgradationOfGuns::ConfirmBuyPart() {
             show(SorryPanel, true);
         }
     }
+    describe();
     if (UpgradeTutorial::instance) UpgradeTutorial::instance->finish();
     if (MainMenu::Instance) MainMenu::Instance->BackString = "GunUpgradation";
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -20,6 +21,9 @@ public:
     Ref<Object> Gun_Selection, UpgradePanel, ConfirmPanel, SorryPanel;
     Ref<Object> BuyButton, EquipButton, hidecoins, TutorialTopImage;
     Ref<Text> PriceOfPart, GunName;
+    Ref<Text> PartLevel;    ///< the open kind and the level shown, and whether the rifle carries it
+    Ref<Text> ConfirmText;  ///< what the confirmation buys, and for how much
+    std::array<Ref<Object>, catalogue::kindCount> KindMarks;  ///< lit on the open kind's button, by kind
     Ref<Object> Damage, Range, MaxZoom, Stability;
     Template ClickSound, SoundOfGunUpgrade;
     Ref<Object> FCamera;
@@ -58,6 +62,8 @@ private:
     std::vector<Ref<Object>>& variantsOf(catalogue::Kind kind);
     /// Shows level `level` of the open kind on every model, and only that one, with its price.
     void showLevel(int level);
+    /// Writes what `PartLevel` says of the level shown.
+    void describe();
     void play(const Template& sound);
 };
 

@@ -32,6 +32,17 @@ std::optional<Rect> inkOf(const Text& text) {
     return Rect{low, high - low};
 }
 
+/// The share of pixels that differ clearly between two pictures of one size.
+float differingShare(const Image& a, const Image& b) {
+    int differing = 0;
+    for (std::size_t p = 0; p + 3 < a.pixels.size() && p + 3 < b.pixels.size(); p += 4) {
+        int distance = 0;
+        for (std::size_t c = 0; c < 3; ++c) distance += std::abs(a.pixels[p + c] - b.pixels[p + c]);
+        if (distance > 24) ++differing;
+    }
+    return static_cast<float>(differing) / static_cast<float>(std::max<std::size_t>(a.pixels.size() / 4, 1));
+}
+
 bool overlap(const Rect& a, const Rect& b, float slack) {
     return a.origin.x + slack < b.end().x && b.origin.x + slack < a.end().x && a.origin.y + slack < b.end().y &&
            b.origin.y + slack < a.end().y;
@@ -85,6 +96,17 @@ protected:
         step();
     }
 
+    /// Whether the showroom's model `model` can be seen: the picture with it differs from the one without it.
+    void expectDrawn(const Ref<Object>& model) {
+        ASSERT_TRUE(model && model->activeInScene());
+        const Image with = drawn(world.service<Ui>().drawList());
+        model->setActive(false);
+        const Image without = drawn(world.service<Ui>().drawList());
+        model->setActive(true);
+        step();
+        EXPECT_GT(differingShare(with, without), 0.008f) << model->name() << " stands in the showroom unseen";
+    }
+
     /// Draws the screen, keeps it as `name`, and checks the texts under `root`.
     void look(std::string_view name, const Ref<Object>& root) {
         SCOPED_TRACE(name);
@@ -112,6 +134,14 @@ protected:
                     << "\"" << other.text->text << "\" runs into \"" << text->text << "\"";
             }
             shown.push_back({&*text, *ink});
+        }
+        // Every button a finger can reach is a touch target of at least 7% of the screen's height.
+        for (const Ref<Button>& button : world.all<Button>()) {
+            if (!button->object().activeInScene() || !button->usable() || !within(button->object(), *root)) continue;
+            const Ref<RectTransform> rect = button->object().find<RectTransform>();
+            if (!rect) continue;
+            EXPECT_GE(rect->screenRect().size.y, 0.07f * screen.y - 0.5f)
+                << button->object().name() << " is too small to touch";
         }
     }
 };
@@ -162,6 +192,10 @@ TEST_P(MenuPictureTest, EveryScreenAndDialogLooksFinished) {
     press("BUY");
     look("rifle-not-enough-coins", carousel.SorryPanel);
     press("OK");
+    press("Thumb 4");
+    wait(1s);
+    look("armoury-slr", menu().GunSelection1);
+    expectDrawn(carousel.Guns[4]);
     press("Thumb 0");
 
     // The attachment shop, the camera gliding to each kind
@@ -189,8 +223,18 @@ TEST_P(MenuPictureTest, EveryScreenAndDialogLooksFinished) {
     wait(4s);
     look("grid", menu().LevelSelection);
     MyLevelSelection& grid = *MyLevelSelection::Instance;
-    grid.ScrollBarOfLevel->get<RectTransform>().position.y = -1235;
-    step();
+    // The grid and its briefing side by side, every tile inside the grid.
+    const Rect gridBox = find("Grid")->get<RectTransform>().screenRect();
+    const Rect briefBox = find("Mission Description")->get<RectTransform>().screenRect();
+    EXPECT_LE(gridBox.end().x, briefBox.origin.x) << "the grid runs under its briefing";
+    EXPECT_LE(briefBox.end().x, world.service<Display>().size().x);
+    for (const Ref<Button>& tile : grid.Levels) {
+        const Rect box = tile->object().get<RectTransform>().screenRect();
+        EXPECT_TRUE(box.origin.x >= gridBox.origin.x && box.end().x <= gridBox.end().x)
+            << tile->object().name() << " lies past the grid's edge";
+    }
+    grid.ScrollBarOfLevel->parent()->get<ScrollView>().setNormalizedPosition({0, 0});
+    step(2);
     look("grid-end", menu().LevelSelection);
     press("START");
     wait(0.5s);
@@ -236,6 +280,42 @@ TEST_P(MenuPictureTest, TheGuidedPurchaseTheRandomMissionAndTheDailyReward) {
     press("Random Mission");
     wait(0.2s);
     look("random-mission", MyLevelSelection::Instance->LoadingPanel);
+}
+
+TEST_P(MenuPictureTest, TheSevenDailyRewardsAndTheRandomMissionsCooldown) {
+    save().set(keys::firstTime, 1);
+    save().set(keys::dailyRewardCanvas, 2);
+    for (int day = 1; day <= 7; ++day) {
+        SCOPED_TRACE(day);
+        if (day > 1) {
+            save().set(keys::lastReward, day - 1);
+            save().set(keys::lastRewardTime, roundTripDate(noon - std::chrono::hours(25)));
+        }
+        open();
+        DailyRewardsInterface& panel = find("Daily Reward")->get<DailyRewardsInterface>();
+        look(fmt::format("daily-day-{}", day), panel.canvas);
+        press("CLAIM");
+        look(fmt::format("daily-day-{}-claimed", day), panel.panelReward);
+        press("GREAT");
+        press("CLOSE");
+    }
+    // The seventh day's rifle, in the armoury
+    press("PLAY");
+    wait(3s);
+    press("Thumb 4");
+    wait(1s);
+    look("armoury-slr-owned", menu().GunSelection1);
+    expectDrawn(menu().GunSelection1->get<GunSelection>().Guns[4]);
+    press("Back");
+
+    // The urgent assignment a minute after it was played: the title counts down to the next one.
+    const std::string clicked = find("Random Mission")->get<PersistentCooldownWithTime>().lastClickKey;
+    save().set(clicked, storedDate(noon - std::chrono::minutes(1)));
+    save().set(keys::randomMissionTimer, 5);
+    open();
+    wait(1.5s);
+    look("random-mission-cooldown", menu().MainPanel);
+    EXPECT_FALSE(find("Random Mission")->get<Button>().usable());
 }
 
 INSTANTIATE_TEST_SUITE_P(Menu, MenuPictureTest,

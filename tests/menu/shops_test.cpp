@@ -163,7 +163,7 @@ TEST_F(ShopTest, TheHuntingRiflesStatsFollowItsAttachments) {
     EXPECT_EQ(carousel().Range->child(1).get<Text>().text, "75 ft");
     save().set(keys::gunMuzzle, 1);
     step();
-    EXPECT_EQ(carousel().Range->child(1).get<Text>().text, "50 M");
+    EXPECT_EQ(carousel().Range->child(1).get<Text>().text, "50M");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <fmt/ranges.h>
 #include <stdlib.h>
 
+#include "playtest/career.h"
 #include "playtest/fixed_date.h"
 #include "playtest/main_campaign.h"
 #include "playtest/missions.h"
@@ -70,6 +71,14 @@ int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
     CLI::App* lose =
         missionsOf(app.add_subcommand("lose", "Play missions to their fail panel by their own way of losing"));
 
+    std::string from;
+    CLI::App* career = app.add_subcommand("career", "The whole game from a fresh save, on earned coins only");
+    career->add_option("--from", from, "Go on from the save kept at the end of the stage before this one")
+        ->type_name("STAGE")
+        ->check([](const std::string& name) {
+            return stageNamed(name) ? "" : "not a stage: main-1 to main-37, second-1 to second-22, soldier-1 to 50";
+        });
+
     CLI11_PARSE(app, argc, argv);
     // Pictures are drawn without a window, whatever display there is.
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
@@ -91,7 +100,10 @@ int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
             std::istream& in = file == "-" ? std::cin : opened;
             commands = readScript(in, file == "-" ? "standard input" : file, Playthrough::commands());
         }
-        if (win->parsed() || lose->parsed()) {
+        if (career->parsed()) {
+            const std::optional<Stage> stage = from.empty() ? std::nullopt : stageNamed(from);
+            status = playCareer({.seed = seed, .data = folder, .shots = shotsFolder}, stage, std::cout);
+        } else if (win->parsed() || lose->parsed()) {
             if (campaign == "soldier") {
                 std::vector<int> levels;
                 if (which == "all") {

@@ -114,10 +114,16 @@ std::string win(Playthrough& game, const Hint& hint) {
     int shots = 0;
     while (!won()) {
         if (lost()) game.fail(fmt::format("the fail panel opened: \"{}\"", failReason()));
-        const auto next = std::ranges::find_if(order, [&](std::string_view each) { return present(world, each); });
+        const auto markShown = [&] {
+            return std::ranges::find_if(order, [&](std::string_view each) { return present(world, each); });
+        };
+        const auto next = markShown();
         if (!Gun::Active || next == order.end()) {
-            // The deciding shot is on its way, or no one is left: the mission settles by itself.
-            game.waitFor("the complete panel", settled, outcomeLimit);
+            // The deciding shot is on its way, or no one is left, or the mark has yet to show itself (a contact who
+            // picks up a bag): the mission settles by itself, or a mark comes into sight.
+            game.waitFor(
+                "the complete panel or a mark in sight",
+                [&] { return settled() || (Gun::Active && markShown() != order.end()); }, outcomeLimit);
             continue;
         }
         if (shots == mostShots) game.fail(fmt::format("{} shots, and the mission is not won", shots));
@@ -162,6 +168,13 @@ std::string playMission(Playthrough& game, int number, Goal goal) {
     if (number > 1) save.set(keys::tutorial, 1);
     if (goal == Goal::Win || hint.loseUpgraded) upgradeFor(save, number);
     game.startGame(std::string(scenes::city));
+    return playMainMission(game, number, goal);
+}
+
+}  // namespace
+
+std::string playMainMission(Playthrough& game, int number, Goal goal) {
+    const Hint hint = hintFor(number);
     game.begin();
     // The briefing of a mission after the tutorial opens a moment into the street: what begin saw first may have come
     // before it.
@@ -171,8 +184,6 @@ std::string playMission(Playthrough& game, int number, Goal goal) {
     }
     return goal == Goal::Win ? win(game, hint) : lose(game, hint);
 }
-
-}  // namespace
 
 CampaignForm mainCampaignForm() { return {"main", missionCount, &playMission}; }
 

@@ -38,4 +38,8 @@ std::vector<MissionHint> lastMissionHints();
 /// criminals and then its target, lost by the mission's own way of losing.
 CampaignForm mainCampaignForm();
 
+/// Plays main mission `number`, whose scene is opening with the save as the menus left it, from its briefing to the
+/// panel of `goal`, with the mission's hint row; says how it went in a few words. Throws `Failure`.
+std::string playMainMission(Playthrough& game, int number, Goal goal);
+
 }  // namespace vx::playtest

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <deque>
+#include <limits>
 #include <ostream>
 
 #include "app/game.h"
@@ -45,10 +46,16 @@ constexpr Seconds swayLimit = 4s;        ///< the sway fades in a second of game
 constexpr int stillFrames = 12;          ///< frames in which the reticle has not moved, for a still scope
 constexpr float stillAngle = 1e-6f;      ///< of the view's direction a frame: far under a pixel at full zoom
 constexpr float breathEnough = 0.5f;     ///< of a held breath's meter, to finish an aim on: some seconds of it
+constexpr int aimBreaths = 2;            ///< breaths that may run out during an aim before it is given up
 constexpr int aimTries = 3;              ///< looks down the ray before the aim is given up
 constexpr float shotRange = 1800;        ///< as far as the rifle's ray reaches
 constexpr float roughShare = 3;          ///< of the collider's radius: close enough to hold the breath for the rest
 constexpr float roughField = 0.05f;      ///< of the screen's height: near enough to find the mark again at full zoom
+constexpr float followBreath = 0.35f;    ///< of the meter at a shot: what the bullet's flight leaves is some use
+constexpr float followField = 1.2f;      ///< of the screen's height: near enough to drag onto at full zoom
+constexpr int scopeTapFrames = 30;       ///< a tap's answer, before the scope button is tapped again
+constexpr int wideningDrags = 2;         ///< drags in a row that carry the mark further off, before learning afresh
+constexpr float openingFiner = 0.5f;     ///< of the rough aim's closeness, at the opening zoom
 constexpr float roughSway = 0.3f;        ///< of the screen's height: the breath's sway at the best scope's full zoom
 
 /// The objects that `aim` looks for: those with this tag, or where none has it, those of this name. The tag comes
@@ -433,7 +440,7 @@ void Playthrough::holdBreath() {
         swayLimit);
 }
 
-bool Playthrough::dragOnto(const std::string& nameOrTag, float share, int drags, float finer) {
+bool Playthrough::dragOnto(const std::string& nameOrTag, float share, int drags, float finer, bool onBreath) {
     const std::optional<Ui::Found> area = lookArea();
     const float height = world_.service<Display>().size().y;
     const Vec2 crosshair = aimCamera()->pixelRect().centre();
@@ -447,14 +454,24 @@ bool Playthrough::dragOnto(const std::string& nameOrTag, float share, int drags,
             before = now;
         }
     };
-    double dragTook = 0;  // real seconds from one drag's start until the view stood again
+    double dragTook = 0;                                // real seconds from one drag's start until the view stood again
+    float lastOff = std::numeric_limits<float>::max();  // pixels from the crosshair before the last drag
+    int widening = 0;                                   // drags in a row after which the mark lay further off
     for (int attempt = 0; attempt <= drags; ++attempt) {
         const Seen seen = sight(nameOrTag);
         const Vec3 before = seen.at;
         const Vec2 error = crosshair - Vec2(before);
         if (before.z > 0 && glm::length(error) <= std::max(aimTolerance * height, share * seen.radius) / finer)
             return true;
-        if (attempt == drags) break;
+        if (attempt == drags || (onBreath && !slowedByBreath())) break;
+        // Drags that only carry the mark further off were learnt from a sway or a misjudged step: learn afresh.
+        const float off = glm::length(error);
+        widening = before.z > 0 && off > lastOff * 1.2f ? widening + 1 : 0;
+        lastOff = before.z > 0 ? off : lastOff;
+        if (widening >= wideningDrags) {
+            gain_ = Vec2{0};
+            widening = 0;
+        }
 
         // A walker goes on walking while the finger drags: the drag is for where it will be once the view stands,
         // as long after as the last drag took.
@@ -517,7 +534,13 @@ void Playthrough::aim(const std::string& nameOrTag) {
     }
     aimedAt_ = nameOrTag;
     if (Gun::instance && !Gun::instance->Zooming && MyZoomScript::instance && MyZoomScript::instance->zoombtn) {
-        tapControlOn(*MyZoomScript::instance->zoombtn, "the scope button");
+        // A reload takes the scope away behind the button's back, and the button's next tap only sets it back: a
+        // player whose scope stays out taps once more.
+        const auto zooming = [] { return Gun::instance && Gun::instance->Zooming; };
+        for (int taps = 0; taps < 2 && !zooming(); ++taps) {
+            tapControlOn(*MyZoomScript::instance->zoombtn, "the scope button");
+            for (int frame = 0; frame < scopeTapFrames && !zooming(); ++frame) step(1);
+        }
         waitFor(
             "the scope to come in", [] { return Gun::instance && Gun::instance->Zooming; }, 5s);
     }
@@ -545,15 +568,21 @@ void Playthrough::aim(const std::string& nameOrTag) {
         const auto far = [&] {
             const Seen seen = sight(nameOrTag);
             const float height = world_.service<Display>().size().y;
-            return seen.at.z <= 0 ||
-                   glm::length(aimCamera()->pixelRect().centre() - Vec2(seen.at)) > roughField * height;
+            // With a breath still held from the last shot, a mark within a screen or so is dragged onto at full
+            // zoom: backing out and in again would cost the breath.
+            const float field = slowedByBreath() ? followField : roughField;
+            return seen.at.z <= 0 || glm::length(aimCamera()->pixelRect().centre() - Vec2(seen.at)) > field * height;
         };
         if (far()) {
             if (bar->value() > 0) {
                 slideZoomBar(0);
                 settleZoom();
             }
-            dragOnto(nameOrTag, roughShare, aimDrags);
+            // At the opening zoom a mark is a speck that the sway may shake by more than its size: if half the drags
+            // cannot bring it closer, a few of its widths off is near enough to find it again at full zoom.
+            if (!dragOnto(nameOrTag, roughShare, aimDrags / 2)) {
+                dragOnto(nameOrTag, roughShare, aimDrags / 2, openingFiner);
+            }
         }
         if (bar->value() < 1) slideZoomBar(1);
     }
@@ -577,10 +606,15 @@ void Playthrough::aim(const std::string& nameOrTag) {
     const float swayShare = roughSway * world_.service<Display>().size().y / std::max(sight(nameOrTag).radius, 1.0f);
     if (!slowedByBreath() && !dragOnto(nameOrTag, std::max(roughShare, swayShare), aimDrags)) missed();
     // A target half hidden behind another shows only a sliver: each look that meets the other aims finer.
-    for (int tries = 0; tries < aimTries; ++tries) {
+    // A breath that runs out before the last pixels is let go, and another is taken.
+    for (int tries = 0, breaths = 0; tries < aimTries;) {
         if (!slowedByBreath()) holdBreath();
-        if (!dragOnto(nameOrTag, aimShare, aimDrags, static_cast<float>(1 << tries))) missed();
+        if (!dragOnto(nameOrTag, aimShare, aimDrags, static_cast<float>(1 << tries), true)) {
+            if (slowedByBreath() || ++breaths > aimBreaths) missed();
+            continue;
+        }
         if (crosshairMeets(nameOrTag)) return;
+        ++tries;
         wait(stillFrames * Time::realDelta);  // someone in the way, or a nod: look again in a moment
     }
     fail(fmt::format("the crosshair's ray met something other than \"{}\" on {} tries", nameOrTag, aimTries));
@@ -603,7 +637,11 @@ void Playthrough::fire() {
             "the rifle to be ready", [this] { return rifleReady(); }, rifleLimit);
     }
     tapControlOn(*FPSInputController::instance->FireButton, "the fire button");
-    if (std::exchange(breathHeld_, false)) {
+    // A breath with seconds left in it serves a quick second shot too: a player keeps the button down for the next
+    // of a group, and lets go only once the breath is spent.
+    const Ref<ImageView> meter = breathMeter(world_);
+    if (breathHeld_ && !(slowedByBreath() && meter && meter->fillAmount() >= followBreath)) {
+        breathHeld_ = false;
         hand_.release(Key::P);
         waitForHand("the stealth key to be let go");
     }

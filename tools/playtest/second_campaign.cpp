@@ -26,7 +26,12 @@ struct Hint {
     std::vector<std::string_view> targets;
     std::string_view innocent;
     bool noLoss = false;
+    std::string_view cue;   ///< an object that shows once the targets may fall, which the player waits to see
+    Seconds afterCue = 0s;  ///< and then a moment more, till the target is in plain sight
 };
+
+/// The view that opens a mission, which holds the rifle back until it closes.
+constexpr std::string_view openingView = "Opening Camera";
 
 const std::vector<Hint>& hints() {
     // By mission; the missions' own tests keep the same list of who ends each one.
@@ -41,8 +46,8 @@ const std::vector<Hint>& hints() {
         {{"Boss"}, {}},                    // the helicopter lifts off with him
         {{"Soldier 1", "Soldier 2"}, {}},  // the guards' fire, or the prisoner at the gate
         {{"Rigger"}, {}, true},
-        {{"Climber"}, {}},  // he is in at the window and away
-        {{"Bomber"}, {}},   // he reaches the crowd
+        {{"Climber"}, {}, false, "Rope Taut", 5s},  // on the rope above the awning; else in at the window and away
+        {{"Bomber Head Zone"}, {}},                 // the head, never the vest; or he reaches the crowd
         {{"Hostage Taker"}, "Hostage"},
         {{"Robber"}, {}},  // the van leaves
         {{"Executioner"}, "Victim"},
@@ -74,13 +79,25 @@ std::string play(Playthrough& game, int number, Goal goal) {
     save.set(keys::levelNum, number - 1);
     save.set(keys::tutorial, 1);
     game.startGame(std::string(scenes::secondCampaign));
+    return playOpenedSecondMission(game, number, goal);
+}
+
+}  // namespace
+
+std::string playOpenedSecondMission(Playthrough& game, int number, Goal goal) {
+    World& world = game.world();
     game.begin();
-    if (number > std::ssize(hints())) game.fail(fmt::format("no way is known to play mission {}", number));
+    if (number < 1 || number > std::ssize(hints()))
+        game.fail(fmt::format("no way is known to play mission {}", number));
     const Hint& hint = hints()[static_cast<std::size_t>(number - 1)];
     const auto won = [&] { return shown(world, &level_failed_complete::complete_canvas); };
     const auto lost = [&] { return shown(world, &level_failed_complete::failed_canvas); };
     const auto settled = [&] { return won() || lost(); };
     const double since = world.time().realNow();
+    if (game.shown(openingView)) {
+        game.waitFor(
+            "the opening view to hand the rifle back", [&] { return !game.shown(openingView); }, 30s);
+    }
     const auto shoot = [&](std::string_view name) {
         for (int shots = 0; shots < mostShots && !settled() && game.shown(name); ++shots) {
             game.waitFor(
@@ -97,6 +114,13 @@ std::string play(Playthrough& game, int number, Goal goal) {
             game.wait(24);
             shoot("Buyer");
         }
+        if (!hint.cue.empty()) {
+            // Watching him come on, then the shot once he may fall.
+            if (!hint.targets.empty()) game.aim(std::string(hint.targets.front()));
+            game.waitFor(
+                "the moment to shoot", [&] { return game.shown(hint.cue) || settled(); }, patience);
+            game.wait(hint.afterCue.count());
+        }
         for (std::string_view target : hint.targets) shoot(target);
         game.waitFor("the complete canvas", settled, hint.targets.empty() ? outcomeLimit : patience);
         if (lost()) game.fail("the failed canvas opened, though the mission was to be won");
@@ -110,8 +134,6 @@ std::string play(Playthrough& game, int number, Goal goal) {
     return fmt::format("lost in {:.1f} s: \"{}\"", world.time().realNow() - since,
                        found && found->failed_text ? found->failed_text->text : "");
 }
-
-}  // namespace
 
 CampaignForm secondCampaignForm() { return {"second", static_cast<int>(second::missions().size()), &play}; }
 

@@ -37,7 +37,12 @@ Quat ExpEase::outRotation(Quat current, Quat target, float f) {
 void FleeingCivilian::created() {
     animator = object().find<Animator>();
     agent = object().find<NavAgent>();
-    if (agent) agent->updateRotation = false;
+    // The agent turns them itself: a turn from here would read to it as a hand moving them, and set them down again
+    // at a standstill every frame.
+    if (agent) {
+        agent->updateRotation = true;
+        agent->angularSpeed = turnSpeed;
+    }
 }
 
 Routine FleeingCivilian::flee() {
@@ -50,14 +55,6 @@ Routine FleeingCivilian::flee() {
     agent->setDestination(goal->position());
     while (agent->remainingDistance() == 0) co_await nextFrame();
     while (agent->remainingDistance() > arrivedWithin) co_await nextFrame();
-}
-
-void FleeingCivilian::frame() {
-    if (!agent || !ExpEase::instance) return;
-    const Vec3 velocity = agent->velocity();
-    if (glm::length(velocity) <= 0.1f) return;
-    const Quat facing = lookRotation(velocity);
-    object().setRotation(ExpEase::instance->Out(object().rotation(), facing, turnCoefficient));
 }
 
 }  // namespace vx

@@ -30,7 +30,7 @@ private:
     float f(float coeff) const { return factor(time().delta(), coeff); }
 };
 
-/// A civilian who runs for the first goal marker with its tag, on the navigation mesh, turning smoothly toward where
+/// A civilian who runs for the first goal marker with its tag, on the navigation mesh, turning briskly toward where
 /// they go. Whoever stops the agent holds them; resuming it lets them go on.
 class FleeingCivilian : public Component {
 public:
@@ -38,7 +38,7 @@ public:
     Ref<NavAgent> agent;
     Ref<Animator> animator;
 
-    static constexpr float turnCoefficient = -4;
+    static constexpr float turnSpeed = 360;  ///< degrees a second: a runner's turn on the spot
     static constexpr float arrivedWithin = 0.5f;
 
 protected:
@@ -47,7 +47,6 @@ protected:
 private:
     void created() override;
     void start() override { run(flee()); }
-    void frame() override;
     Routine flee();
 
     std::string_view goalTag_;

@@ -52,7 +52,9 @@ void start_game_new::frame() {
     if (gun >= 0 && gun < static_cast<int>(panelRifles.size()) && Name) {
         Name->text = panelRifles[static_cast<std::size_t>(gun)].name;
     }
-    if (coinsText) coinsText->text = std::to_string(preferences.getInt(keys::coins));
+    for (const Ref<Text>* shown : {&coinsText, &barCoinsText}) {
+        if (*shown) (*shown)->text = std::to_string(preferences.getInt(keys::coins));
+    }
     if (main_sound && main_sound_slider) main_sound->volume = main_sound_slider->value();
     if (click_sound && click_sound_slider) click_sound->volume = click_sound_slider->value();
 }

@@ -49,7 +49,8 @@ public:
     Ref<Slider> main_sound_slider, click_sound_slider;
     std::array<StatRow, 4> rows;  ///< damage, range, zoom, stability
     Ref<Text> Name;
-    Ref<Text> coinsText;
+    Ref<Text> coinsText;     ///< on the main screen's top bar
+    Ref<Text> barCoinsText;  ///< on the top bar of the other screens
 
     void Start_game();
     void Gun_Select_panel();

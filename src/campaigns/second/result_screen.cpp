@@ -105,6 +105,7 @@ Routine level_failed_complete::failed() {
 
 void level_failed_complete::freeze(float scale) {
     if (rifle_) rifle_->setEnabled(false);
+    if (scope) scope->setActive(false);
     time().scale = scale;
     if (touch) touch->setEnabled(false);
     if (top_bar) top_bar->setActive(true);

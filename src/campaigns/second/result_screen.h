@@ -27,6 +27,7 @@ public:
     Ref<Object> failed_canvas, complete_canvas, top_bar;
     Ref<Object> touch_canvas;
     Ref<Object> action_Camera;  ///< hidden behind a failure
+    Ref<Object> scope;          ///< the scope's overlay, which would lie over the canvases; put away with the rifle
     Ref<Text> coins_text, bar_text;
     Ref<Text> headshot, bodyshot, total;
     Ref<Text> failed_text;

@@ -165,7 +165,7 @@ void ScrollView::arrange(RectTransform& own) {
             });
     }
     const float unit = std::max(own.pixelsPerUnit(), 1e-6f);
-    const Rect view = own.screenRect();
+    const Rect view = own.laidRect();
     const Rect inside = content->within(view, unit);
     const Vec2 viewSize = view.size / unit;
     const Vec2 contentSize = inside.size / unit;

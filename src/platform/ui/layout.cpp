@@ -1,10 +1,30 @@
 #include "platform/ui/layout.h"
 
 #include <cmath>
+#include <limits>
 
 #include "platform/ui/ui.h"
 
 namespace vx {
+
+Vec2 FlatTransform::undo(Vec2 point) const { return undoDelta(point - offset); }
+
+Vec2 FlatTransform::undoDelta(Vec2 delta) const {
+    const float determinant = glm::determinant(linear);
+    if (std::abs(determinant) < 1e-6f) return Vec2{std::numeric_limits<float>::infinity()};
+    return glm::inverse(linear) * delta;
+}
+
+Rect FlatTransform::bounds(Rect rect) const {
+    if (identity()) return rect;
+    Vec2 low{std::numeric_limits<float>::max()}, high{std::numeric_limits<float>::lowest()};
+    for (const Vec2& corner :
+         {rect.origin, Vec2{rect.end().x, rect.origin.y}, rect.end(), Vec2{rect.origin.x, rect.end().y}}) {
+        low = glm::min(low, apply(corner));
+        high = glm::max(high, apply(corner));
+    }
+    return {low, high - low};
+}
 
 RectTransform& RectTransform::place(Vec2 anchor, Vec2 at, Vec2 extent) {
     anchorMin = anchorMax = pivot = anchor;

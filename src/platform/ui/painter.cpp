@@ -8,14 +8,39 @@ Rect intersect(Rect a, Rect b) {
     return {low, glm::max(high - low, Vec2{0})};
 }
 
-void Painter::narrow(Rect rect) { clip_ = intersect(clip_, rect); }
+void Painter::narrow(Rect rect) {
+    if (frame_.identity()) {
+        clip_ = intersect(clip_, rect);
+    } else {
+        cut_ = cut_ ? intersect(*cut_, rect) : rect;
+    }
+}
 
 void Painter::fill(Rect rect, Color color) { image(nullptr, rect, {{0, 0}, {1, 1}}, color); }
 
 void Painter::image(const TexturePtr& texture, Rect rect, Rect uv, Color color) {
     if (color.a <= 0 || rect.size.x <= 0 || rect.size.y <= 0 || clip_.size.x <= 0 || clip_.size.y <= 0) return;
     list_.use(texture, clip_);
-    list_.quad(rect, uv, color);
+    if (frame_.identity()) {
+        list_.quad(rect, uv, color);
+    } else {
+        turnedQuad(rect, uv, color);
+    }
+}
+
+void Painter::turnedQuad(Rect rect, Rect uv, Color color) {
+    if (cut_) {
+        const Rect kept = intersect(rect, *cut_);
+        if (kept.size.x <= 0 || kept.size.y <= 0) return;
+        uv = {uv.origin + (kept.origin - rect.origin) / rect.size * uv.size, kept.size / rect.size * uv.size};
+        rect = kept;
+    }
+    const auto colour = DrawList::bytes(color);
+    const Vec2 a = rect.origin, b = rect.end();
+    list_.polygon({{frame_.apply(a), uv.origin, colour},
+                   {frame_.apply({b.x, a.y}), {uv.end().x, uv.origin.y}, colour},
+                   {frame_.apply(b), uv.end(), colour},
+                   {frame_.apply({a.x, b.y}), {uv.origin.x, uv.end().y}, colour}});
 }
 
 void Painter::sliced(const TexturePtr& texture, Rect rect, Vec4 border, Vec4 inset, Color color) {
@@ -39,7 +64,13 @@ void Painter::sliced(const TexturePtr& texture, Rect rect, Vec4 border, Vec4 ins
 void Painter::fan(const TexturePtr& texture, const std::vector<DrawList::Vertex>& corners) {
     if (corners.size() < 3 || clip_.size.x <= 0 || clip_.size.y <= 0) return;
     list_.use(texture, clip_);
-    list_.polygon(corners);
+    if (frame_.identity()) {
+        list_.polygon(corners);
+        return;
+    }
+    std::vector<DrawList::Vertex> turned = corners;
+    for (DrawList::Vertex& corner : turned) corner.position = frame_.apply(corner.position);
+    list_.polygon(turned);
 }
 
 void Painter::text(const TextLayout& layout, Vec2 offset, Color tint, const Color* recolor) {

@@ -56,8 +56,11 @@ void Ui::beginFrame() {
 }
 
 Pointer Ui::pointerFor(const Control& control, const Touch& touch) const {
+    // In the control's own frame, so that a turned slider slides along its own length.
     const Ref<RectTransform> own = control.object().find<RectTransform>();
-    return {touch.id, touch.position, touch.delta, own ? own->screenRect() : Rect{}, own ? own->pixelsPerUnit() : 1.0f};
+    if (!own) return {touch.id, touch.position, touch.delta, Rect{}, 1.0f};
+    const FlatTransform& frame = own->toScreen();
+    return {touch.id, frame.undo(touch.position), frame.undoDelta(touch.delta), own->laidRect(), own->pixelsPerUnit()};
 }
 
 namespace {
@@ -76,7 +79,7 @@ Ref<Control> liveControlOf(const Object& object) {
 
 Ref<Control> Ui::controlAt(Vec2 point) const {
     for (auto target = targets_.rbegin(); target != targets_.rend(); ++target) {
-        if (!target->rect.contains(point) || !target->object || !target->canvas || !target->canvas->live()) continue;
+        if (!target->contains(point) || !target->object || !target->canvas || !target->canvas->live()) continue;
         // The topmost graphic decides: its nearest usable control takes the finger, and if it has none, the finger
         // is stopped there, as a dialog's panel stops it.
         for (Object* at = target->object.get(); at; at = at->parent()) {
@@ -123,7 +126,8 @@ void Ui::dispatchFingers() {
                 guarded(view->name(), [&] {
                     view->pointerDown(pointerFor(*view, touch));
                     Pointer first = pointerFor(*view, touch);
-                    first.delta = touch.position - touch.start;
+                    first.delta =
+                        view->object().get<RectTransform>().toScreen().undoDelta(touch.position - touch.start);
                     view->pointerDrag(first);
                 });
                 continue;
@@ -132,7 +136,7 @@ void Ui::dispatchFingers() {
         if (touch.phase == TouchPhase::Moved) {
             guarded(control->name(), [&] { control->pointerDrag(pointer); });
         } else if (touch.phase == TouchPhase::Ended) {
-            guarded(control->name(), [&] { control->pointerUp(pointer, pointer.rect.contains(touch.position)); });
+            guarded(control->name(), [&] { control->pointerUp(pointer, pointer.rect.contains(pointer.position)); });
             captures_.erase(found);
         } else if (touch.phase == TouchPhase::Cancelled) {
             guarded(control->name(), [&] { control->pointerLost(); });
@@ -180,14 +184,16 @@ void Ui::layOut() {
     for (const Ref<Canvas>& canvas : order) {
         if (!canvas->live()) continue;
         guarded(canvas->name(),
-                [&] { layOutBranch(canvas->object(), *canvas, whole, canvas->scaleFor(screen), whole, {}); });
+                [&] { layOutBranch(canvas->object(), *canvas, whole, {}, canvas->scaleFor(screen), whole, {}); });
     }
 }
 
-void Ui::layOutBranch(Object& object, Canvas& canvas, Rect parent, float unit, Rect clip, Color tint) {
+void Ui::layOutBranch(Object& object, Canvas& canvas, Rect parent, const FlatTransform& parentFrame, float unit,
+                      Rect clip, Color tint) {
     if (!object.activeInScene()) return;
     const bool isRoot = &object == &canvas.object();
     Rect rect = parent;
+    FlatTransform frame = parentFrame;
     const Ref<RectTransform> own = object.find<RectTransform>();
     if (own && !isRoot) {
         rect = own->within(parent, unit);
@@ -195,14 +201,25 @@ void Ui::layOutBranch(Object& object, Canvas& canvas, Rect parent, float unit, R
         const Vec3 slide = object.localPosition();
         rect.origin += Vec2{slide.x, slide.y} * unit;
         const Vec2 scale{object.localScale()};
+        const Vec2 pivotAt = rect.origin + rect.size * own->pivot;
         if (scale.x != 1 || scale.y != 1) {
-            const Vec2 pivotAt = rect.origin + rect.size * own->pivot;
-            rect = {pivotAt + (rect.origin - pivotAt) * scale, rect.size * glm::abs(scale)};
+            const Vec2 size = rect.size * glm::abs(scale);
+            rect = {pivotAt - size * own->pivot, size};
             unit *= std::abs(scale.y);
+        }
+        // A turn or a mirror moves the frame about the pivot: the element's right and down, as the 3D view would
+        // show them after its rotation, with y down on the screen.
+        const Quat turn = object.localRotation();
+        if (std::abs(turn.w) < 0.999999f || scale.x < 0 || scale.y < 0) {
+            const Vec3 across = turn * Vec3{scale.x < 0 ? -1 : 1, 0, 0};
+            const Vec3 down = turn * Vec3{0, scale.y < 0 ? 1 : -1, 0};
+            const glm::mat2 linear{Vec2{across.x, -across.y}, Vec2{down.x, -down.y}};
+            frame = frame.after({linear, pivotAt - linear * pivotAt});
         }
     }
     if (own) {
-        own->screenRect_ = rect;
+        own->laidRect_ = rect;
+        own->toScreen_ = frame;
         own->unit_ = unit;
     }
     if (rect.size.x <= 0 && rect.size.y <= 0 && own && !isRoot) return;  // scaled to nothing, as a hidden scope
@@ -216,22 +233,23 @@ void Ui::layOutBranch(Object& object, Canvas& canvas, Rect parent, float unit, R
     }
 
     Painter painter(list_, clip);
+    painter.setFrame(frame);
     for (const auto& component : object.components()) {
         auto* graphic = dynamic_cast<Graphic*>(component.get());
         if (!graphic || !graphic->live()) continue;
         painter.setClip(clip);
         guarded(graphic->name(), [&] { graphic->paint(painter, rect, unit, tint); });
-        if (graphic->raycastTarget) targets_.push_back({intersect(rect, clip), object, canvas});
+        if (graphic->raycastTarget) targets_.push_back({rect, frame, clip, object, canvas});
         if (auto* text = dynamic_cast<Text*>(graphic); text && !text->text.empty()) {
-            shownTexts_.push_back({*text, intersect(rect, clip)});
+            shownTexts_.push_back({*text, intersect(frame.bounds(rect), clip)});
         }
     }
-    if (object.find<ScrollView>()) clip = intersect(clip, rect);
+    if (object.find<ScrollView>()) clip = intersect(clip, frame.bounds(rect));
     if (clip.size.x <= 0 || clip.size.y <= 0) return;
     // A copy, since a handler may change the hierarchy.
     for (Object* child : std::vector(object.children())) {
         if (child->find<Canvas>()) continue;  // a canvas of its own, drawn in its own order
-        layOutBranch(*child, canvas, rect, unit, clip, tint);
+        layOutBranch(*child, canvas, rect, frame, unit, clip, tint);
     }
 }
 

@@ -44,9 +44,13 @@ private:
     friend class Canvas;
 
     struct Target {
-        Rect rect;  ///< already clipped
+        Rect rect;  ///< in its own frame
+        FlatTransform toScreen;
+        Rect clip;  ///< window pixels
         Ref<Object> object;
         Ref<Canvas> canvas;
+
+        bool contains(Vec2 point) const { return clip.contains(point) && rect.contains(toScreen.undo(point)); }
     };
     struct Capture {
         Ref<Control> control;
@@ -56,7 +60,8 @@ private:
     void enter(Canvas& canvas);
     void leave(Canvas& canvas);
     void layOut();
-    void layOutBranch(Object& object, Canvas& canvas, Rect parent, float unit, Rect clip, Color tint);
+    void layOutBranch(Object& object, Canvas& canvas, Rect parent, const FlatTransform& frame, float unit, Rect clip,
+                      Color tint);
     void dispatchFingers();
     void dispatchKeys();
     Ref<Control> controlAt(Vec2 point) const;

@@ -26,6 +26,8 @@ protected:
         screen->failed_canvas = *failedCanvas;
         screen->complete_canvas = *completeCanvas;
         screen->failed_text = *reason;
+        scope = &world.create("Scope");
+        screen->scope = *scope;
     }
     Preferences& save() { return world.service<Preferences>(); }
     void write(std::string_view word) { outcome_channel::write(world, word); }
@@ -35,6 +37,7 @@ protected:
     Object* failedCanvas = nullptr;
     Object* completeCanvas = nullptr;
     Text* reason = nullptr;
+    Object* scope = nullptr;  ///< shown, as it is after a shot through the scope
 };
 
 TEST_F(ResultScreenTest, IgnoresAnOutcomeLeftFromAnEarlierRun) {
@@ -52,6 +55,7 @@ TEST_F(ResultScreenTest, TheLaterOfTwoWordsInOneFrameDecides) {
     wait(1.1s);
     EXPECT_TRUE(failedCanvas->active());
     EXPECT_FALSE(completeCanvas->active());
+    EXPECT_FALSE(scope->active());  // it would lie over the canvas
     EXPECT_FLOAT_EQ(world.time().scale, level_failed_complete::lostScale);
     restoreTime();
 }
@@ -64,6 +68,7 @@ TEST_F(ResultScreenTest, AWinStandsAgainstALaterFailure) {
     wait(1.1s);
     EXPECT_TRUE(completeCanvas->active());
     EXPECT_FALSE(failedCanvas->active());
+    EXPECT_FALSE(scope->active());
     EXPECT_EQ(outcome_channel::read(world), "failed");  // so the HUD reloads no more
     EXPECT_FLOAT_EQ(world.time().scale, level_failed_complete::wonScale);
     restoreTime();

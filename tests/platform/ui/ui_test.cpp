@@ -205,6 +205,67 @@ TEST_F(UiTest, SlidersClampAndTellOfEveryChange) {
     EXPECT_FLOAT_EQ(slider.value(), 10);
 }
 
+/// The box that holds every corner drawn so far.
+Rect drawnBounds(const DrawList& list) {
+    Vec2 low{1e9f}, high{-1e9f};
+    for (const DrawList::Vertex& vertex : list.vertices()) {
+        low = glm::min(low, vertex.position);
+        high = glm::max(high, vertex.position);
+    }
+    return {low, high - low};
+}
+
+void expectNear(Rect actual, Rect expected) {
+    EXPECT_NEAR(actual.origin.x, expected.origin.x, 0.01f);
+    EXPECT_NEAR(actual.origin.y, expected.origin.y, 0.01f);
+    EXPECT_NEAR(actual.size.x, expected.size.x, 0.01f);
+    EXPECT_NEAR(actual.size.y, expected.size.y, 0.01f);
+}
+
+TEST_F(UiTest, ATurnedElementDrawsAndTakesFingersTurned) {
+    // A bar 300 wide and 60 high, centred on (400, 300), turned a quarter anticlockwise: it stands upright.
+    Button& bar = element<Button>("Bar", {400, 300}, {300, 60});
+    RectTransform& rect = bar.object().get<RectTransform>();
+    rect.pivot = {0.5f, 0.5f};
+    bar.object().setLocalEuler({0, 0, 90});
+    int clicks = 0;
+    bar.onClick.connect([&clicks] { ++clicks; });
+    step();
+    const Rect upright{{370, 150}, {60, 300}};
+    expectNear(rect.screenRect(), upright);
+    expectNear(drawnBounds(ui().drawList()), upright);
+    tap({520, 300});  // on the bar as it would lie unturned
+    EXPECT_EQ(clicks, 0);
+    tap({400, 170});  // near its upright end
+    EXPECT_EQ(clicks, 1);
+
+    // Its right end is now its top: a finger there on a slider inside it is at the slider's high end.
+    Slider& slider = element<Slider>("Slider", {0, 0}, {300, 60}, &bar.object());
+    slider.object().get<RectTransform>().stretch();
+    step();
+    input().fingerDown(2, {400, 150 + 300 * 0.25f});
+    step(2);
+    EXPECT_NEAR(slider.value(), 0.75f, 0.01f);
+    input().fingerMoved(2, {400, 450});
+    step();
+    EXPECT_NEAR(slider.value(), 0, 0.01f);
+    input().fingerUp(2, {400, 450});
+    step(2);
+}
+
+TEST_F(UiTest, AMirroredElementStaysInPlaceAndDrawsMirrored) {
+    ImageView& picture =
+        addElement(canvas->object(), "Arrow").place({0, 0}, {100, 100}, {80, 40}).object().add<ImageView>();
+    picture.raycastTarget = false;
+    picture.object().get<RectTransform>().pivot = {0.5f, 0.5f};
+    picture.object().setLocalScale({-1, 1, 1});
+    step();
+    expectNear(picture.object().get<RectTransform>().screenRect(), {{60, 80}, {80, 40}});
+    const DrawList::Vertex& first = ui().drawList().vertices().front();
+    EXPECT_EQ(first.uv, Vec2(0, 0));
+    EXPECT_NEAR(first.position.x, 140, 0.01f) << "the picture's left edge drawn on the right";
+}
+
 TEST_F(UiTest, FillsClampToExactlyZeroAndOne) {
     ImageView& bar = canvas->object().addChild("bar").add<ImageView>();
     const std::pair<float, float> cases[] = {{-0.2f, 0}, {0.5f, 0.5f}, {1.7f, 1}, {std::nanf(""), 0}};

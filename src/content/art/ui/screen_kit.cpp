@@ -5,6 +5,7 @@
 
 #include "platform/audio/audio_source.h"
 #include "platform/render/camera.h"
+#include "platform/render/draw_list.h"
 #include "platform/render/environment.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/sun.h"
@@ -37,18 +38,23 @@ MeshPtr studioSweep(float halfWidth) {
     constexpr int bands = 64;
     constexpr float bottom = -0.5f, top = 2.6f, glowAt = 0.05f;
     const Color night = rgb(0x10141c), warm = rgb(0x9a6330), ember = rgb(0x3a2a22);
+    const auto colourAt = [&](float y) {
+        // A soft bell around the rifle's height, a little wider above than below.
+        const float spread = y > glowAt ? 0.75f : 0.45f;
+        const float glow = std::exp(-(y - glowAt) * (y - glowAt) / (spread * spread));
+        return mix(y > glowAt ? night : ember, warm, glow);
+    };
     for (int band = 0; band < bands; ++band) {
         const float y0 = bottom + (top - bottom) * static_cast<float>(band) / bands;
         const float y1 = bottom + (top - bottom) * static_cast<float>(band + 1) / bands;
-        const float middle = (y0 + y1) / 2;
-        // A soft bell around the rifle's height, a little wider above than below.
-        const float spread = middle > glowAt ? 0.75f : 0.45f;
-        const float glow = std::exp(-(middle - glowAt) * (middle - glowAt) / (spread * spread));
-        const Color colour = mix(middle > glowAt ? night : ember, warm, glow);
         builder.quad({-halfWidth, y0, 0}, {-halfWidth, y1, 0}, {halfWidth, y1, 0}, {halfWidth, y0, 0},
-                     {colour, Surface::Glow});
+                     {colourAt((y0 + y1) / 2), Surface::Glow});
     }
-    return builder.build();
+    auto sweep = std::make_shared<Mesh>(*builder.build());
+    // Each corner takes the colour of its own height, so that the light blends across a band rather than stepping
+    // from one band to the next, which showed as stripes behind the rifles.
+    for (Vertex& corner : sweep->vertices) corner.color = DrawList::bytes(colourAt(corner.position.y));
+    return sweep;
 }
 
 void studio(World& world, Object& room) {

@@ -2,11 +2,14 @@
 
 #include <array>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "content/art/model.h"
 #include "content/art/palette.h"
 #include "content/art/rifles/rifle.h"
 #include "content/art/sounds/sounds.h"
 #include "content/art/ui/icons.h"
+#include "content/art/ui/rifle_pictures.h"
 #include "content/art/ui/screen_kit.h"
 #include "content/scenes/second_menus/front_ends.h"
 #include "core/intro/animated_text.h"
@@ -21,6 +24,7 @@
 #include "menu/upgradation_of_guns.h"
 #include "platform/audio/audio_source.h"
 #include "platform/render/camera.h"
+#include "platform/render/display.h"
 #include "platform/render/environment.h"
 #include "platform/render/mesh_builder.h"
 #include "platform/render/mesh_renderer.h"
@@ -90,7 +94,11 @@ Object& dialog(Object& canvas, std::string_view name, std::string_view title, Ve
 Object& statDisplay(Object& parent, std::string_view name, std::string_view caption, float y) {
     Object& row = at(parent, name, {0, 0}, {24, y}, {312, 58}).object();
     Object& bar = at(row, "Bar", {0, 1}, {0, -6}, {230, 12}).object();
-    ImageView& back = fill(bar, "Back", theme::track);
+    // The whole track, what the rifle reaches with its best parts, and where it stands now.
+    ImageView& track = bar.add<ImageView>();
+    track.color = theme::track;
+    track.cornerRadius = 6;
+    ImageView& back = fill(bar, "Back", theme::amber.withAlpha(0.32f));
     back.cornerRadius = 6;
     back.fill = ImageView::Fill::Horizontal;
     ImageView& level = fill(bar, "Level", theme::amber);
@@ -124,6 +132,65 @@ Template soundTemplate(std::string_view name, Sound (*make)()) {
 Sound pressSound() { return sounds::click(sounds::Click::Press); }
 
 // The showroom
+
+/// Metres that the rifles stand right of the point that the armoury's camera looks at, into the room that the stats
+/// leave.
+constexpr float armouryShift = 0.18f;
+
+/// How far a screen is from 16:9 toward 4:3: 0 at 16:9 and wider, 1 at 4:3 and narrower.
+float narrowness(Vec2 screen) {
+    constexpr float wide = 16.0f / 9.0f, narrow = 4.0f / 3.0f;
+    return screen.y > 0 ? clamp01((wide - screen.x / screen.y) / (wide - narrow)) : 0;
+}
+
+/// Keeps the camera's width of view on screens narrower than 16:9, and widens it a little more toward 4:3, where the
+/// panels at the sides, laid out by the screen's height, take a larger share of its width: so a 4:3 screen shows the
+/// rifle whole between them, where a fixed height of view would cut its ends off behind them.
+class KeepsWidthOfView : public Component {
+public:
+    float fieldOfView = 50;  ///< vertical, in degrees, on a 16:9 screen and wider ones
+
+private:
+    void frame() override {
+        const Vec2 screen = service<Display>().size();
+        Camera* lens = object().find<Camera>().get();
+        if (!lens || screen.y <= 0) return;
+        const float aspect = screen.x / screen.y, wide = 16.0f / 9.0f * (1 + 0.15f * narrowness(screen));
+        lens->fieldOfView = aspect >= wide
+                                ? fieldOfView
+                                : glm::degrees(2 * std::atan(std::tan(glm::radians(fieldOfView) / 2) * wide / aspect));
+    }
+};
+
+/// Moves the armoury's look point further left toward 4:3, where the stats take a larger share of the width.
+class FollowsNarrowness : public Component {
+public:
+    float wideX = 0;    ///< metres, on a 16:9 screen
+    float narrowX = 0;  ///< metres, on a 4:3 screen
+
+private:
+    void frame() override {
+        const Vec3 at = object().position();
+        object().setPosition({wideX + (narrowX - wideX) * narrowness(service<Display>().size()), at.y, at.z});
+    }
+};
+
+/// Widens `low` and `high` to hold every mesh of `part` and of the parts below it, in the frame that `frame` maps to.
+void extend(const art::Part& part, const Mat4& frame, Vec3& low, Vec3& high) {
+    const Mat4 here = frame * glm::translate(Mat4{1}, part.position) * glm::mat4_cast(fromEuler(part.euler));
+    for (const art::Piece& piece : part.pieces) {
+        if (!piece.mesh) continue;
+        const Bounds& box = piece.mesh->bounds;
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 local{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                             corner & 4 ? box.max.z : box.min.z};
+            const Vec3 at{here * Vec4{local, 1}};
+            low = glm::min(low, at);
+            high = glm::max(high, at);
+        }
+    }
+    for (const art::Part& child : part.parts) extend(child, here, low, high);
+}
 
 /// A rifle model as the shops handle it: a first child "Body" carrying, for each attachment kind, a part of that
 /// kind's name with its four levels as children.
@@ -159,8 +226,11 @@ Object& shopRifle(Object& parent, int rifle) {
     Object& model = parent.addChild(fmt::format("Rifle {}", rifle), {0, 0, 0}, {0, 90, 0});
     model.setTag(tags::menuGun);
     Object& spawned = art::spawn(model, body);
-    // Centre the rifle on its turning point: the grip sits at the origin and the barrel runs forward.
-    spawned.setLocalPosition({0, -0.05f, -0.35f});
+    // Centre the rifle's length on its turning point, so that a long rifle stands as clear of the screen's sides as
+    // a short one: the grip sits at the origin and the barrel runs forward.
+    Vec3 low{1e9f}, high{-1e9f};
+    extend(body, Mat4{1}, low, high);
+    spawned.setLocalPosition({0, -0.05f, low.z < high.z ? -(low.z + high.z) / 2 : -0.35f});
     for (Object* kind : spawned.children()) {
         if (kind->name() != "Scope" && kind->name() != "Muzzle" && kind->name() != "Magazine" && kind->name() != "Ammo")
             continue;
@@ -211,10 +281,14 @@ void showroom(World& world, std::vector<Ref<Object>>& models, Object*& gunsRoot)
 
     // The title looks at a point left of the rifle, which puts the rifle right of the title's shaded column.
     Object& titleView = world.create("Title View").setPosition({-0.2f, 0.03f, 0});
+    FollowsNarrowness& armouryView =
+        world.create("Armoury View").setPosition({-armouryShift, 0, 0}).add<FollowsNarrowness>();
+    armouryView.wideX = -armouryShift;
+    armouryView.narrowX = -armouryShift - 0.1f;
     Object& camera = world.create(objects::mainCamera).setTag(Camera::mainTag);
     camera.setPosition(titleView.position() + MainMenu::titleViewOffset).lookAt(titleView.position());
     Camera& lens = camera.add<Camera>();
-    lens.fieldOfView = 50;
+    camera.add<KeepsWidthOfView>().fieldOfView = 50;
     lens.nearClip = 0.02f;
     lens.farClip = 50;
     lens.clear = Camera::Clear::Colour;
@@ -224,6 +298,68 @@ void showroom(World& world, std::vector<Ref<Object>>& models, Object*& gunsRoot)
     follow.target = titleView;
     follow.offset = MainMenu::titleViewOffset;
 }
+
+// The mission grid
+
+/// Lays the mission grid and its briefing side by side in the screen's width, from 4:3 to 21:9: the two share what
+/// the screen has up to a width each, the pair centred, and the grid's five columns of tiles fill the grid's width.
+class GridFit : public Component {
+public:
+    static constexpr int columns = 5;
+    static constexpr float margin = 24;  ///< reference units at the screen's sides and between the two
+    static constexpr float gap = 12;     ///< between tiles, and round them
+
+    Ref<Canvas> canvas;
+    Ref<RectTransform> grid;
+    Ref<RectTransform> content;
+    Ref<RectTransform> brief;
+    std::vector<Ref<RectTransform>> tiles;      ///< two a mission, in order: its button and its lock's plate
+    std::vector<Ref<RectTransform>> briefWide;  ///< the briefing's parts that span it, less 30 at each side
+
+private:
+    void frame() override {
+        const Vec2 screen = service<Display>().size();
+        if (!canvas || !grid || !content || !brief || screen.x <= 0) return;
+        const float width = screen.x / canvas->scaleFor(screen);
+        if (width == laidFor_) return;
+        laidFor_ = width;
+        const float room = width - 3 * margin;
+        const float gridWidth = std::min(604.0f, room / 2);
+        const float briefWidth = std::min(640.0f, room - gridWidth);
+        const float spare = (room - gridWidth - briefWidth) / 2;
+        grid->position.x = margin + spare;
+        grid->size.x = gridWidth;
+        brief->position.x = -margin - spare;
+        brief->size.x = briefWidth;
+        for (const Ref<RectTransform>& wide : briefWide) {
+            if (wide) wide->size.x = briefWidth - 60;
+        }
+        const float pitch = (gridWidth - gap) / columns;
+        // Each mission has two tiles in the same place: its button and its lock's plate.
+        for (std::size_t t = 0; t < tiles.size(); ++t) {
+            if (!tiles[t]) continue;
+            const std::size_t mission = t / 2;
+            const auto column = static_cast<float>(mission % columns), row = static_cast<float>(mission / columns);
+            tiles[t]->position = {gap + column * pitch, gap + row * pitch};
+            tiles[t]->size = Vec2{pitch - gap};
+        }
+        const auto rows = static_cast<float>((tiles.size() / 2 + columns - 1) / columns);
+        content->size = {gridWidth, gap + rows * pitch};
+    }
+
+    float laidFor_ = 0;
+};
+
+/// Shows what another text shows, as a screen's own coin counter shows the top bar's where its backdrop covers it.
+class CopiesText : public Component {
+public:
+    Ref<Text> from;
+
+private:
+    void frame() override {
+        if (const Ref<Text> to = object().find<Text>(); to && from) to->text = from->text;
+    }
+};
 
 // The maker's other games
 
@@ -283,9 +419,9 @@ void promotionTrailers(Object& panel, World& world, Vec2 size) {
     }
     trailers.myVideoPlayer = player;
     trailers.GameName = heading(panel, "Game Name", "", {0.5f, 0}, {0, 374}, {size.x - 200, 48}, 36, Align::Centre);
-    iconButton(panel, "Previous Game", Icon::Play, {0, 0}, {28, 204}, trailers, &CPad2::PreviousAero)
-        .object()
-        .setLocalScale({-1, 1, 1});
+    Button& previous =
+        iconButton(panel, "Previous Game", Icon::Play, {0, 0}, {28, 204}, trailers, &CPad2::PreviousAero);
+    mirrored(*previous.object().descendantNamed("Icon"));
     iconButton(panel, "Next Game", Icon::Play, {1, 0}, {-28, 204}, trailers, &CPad2::NextAero);
 }
 
@@ -309,6 +445,7 @@ void buildMenuScene(World& world) {
     menu.ClickSound = soundTemplate("Click Sound", pressSound);
     menu.Guns = *gunsRoot;
     menu.TitleView = world.find("Title View");
+    menu.ArmouryView = world.find("Armoury View");
     menu.MusicOfMenu = manager.addChild("Music").add<AudioSource>();
     menu.MusicOfMenu->clip = sounds::menuTheme();
     menu.MusicOfMenu->loop = true;
@@ -343,8 +480,9 @@ void buildMenuScene(World& world) {
         PersistentCooldownWithTime& cooldown = random.object().add<PersistentCooldownWithTime>();
         cooldown.button = random;
         random.onClick.connect(cooldown, &PersistentCooldownWithTime::OnButtonClick);
+        // Beside the button, in the shaded column, since the rows below leave no room under it.
         cooldown.cooldownText =
-            words(main, "Cooldown", "", {0, 0}, {64, 566}, {300, 30}, 20, Align::Centre, Face::CondensedBold);
+            words(main, "Cooldown", "", {0, 0}, {380, 500}, {220, 62}, 20, Align::Left, Face::CondensedBold);
         cooldown.cooldownText->color = theme::amber;
         menu.MenuScore = coinCounter(main, "Coins", {1, 0}, {-24, 24});
         iconButton(main, "Settings", Icon::Gear, {1, 1}, {-24, -24}, menu, &MainMenu::OpenSettings);
@@ -441,8 +579,14 @@ void buildMenuScene(World& world) {
             Object& lit = at(thumb.object(), "Selected", {0.5f, 1}, {0, 0}, {100, 6}).object();
             lit.add<ImageView>().color = theme::amber;
             c.SelectedSprite.emplace_back(lit);
+            // The rifle's side view above its name, so that the row reads as rifles at a glance.
+            ImageView& side = at(thumb.object(), "Picture", {0.5f, 0}, {0, 8}, {88, 31}).object().add<ImageView>();
+            side.texture = rifle_pictures::side(rifle);
+            side.preserveAspect = true;
+            side.raycastTarget = false;
+            side.color = theme::text;
             words(thumb.object(), "Number", std::string(catalogue::rifles[static_cast<std::size_t>(rifle)].name),
-                  {0.5f, 0.5f}, {0, 0}, {92, 60}, 20, Align::Centre, Face::CondensedBold)
+                  {0.5f, 1}, {0, -6}, {94, 28}, 18, Align::Centre, Face::CondensedBold)
                 .color = theme::text;
             thumb.object().child(0).setActive(false);  // the button's own empty label
         }
@@ -469,18 +613,32 @@ void buildMenuScene(World& world) {
         RectTransform& kinds = at(upgrade, "Kinds", {0, 0.5f}, {24, 10}, {230, 400});
         theme::makePanel(kinds);
         heading(kinds.object(), "Heading", "PARTS", {0, 0}, {20, 16}, {190, 34}, 28);
-        button(kinds.object(), "SCOPE", "SCOPE", {0.5f, 0}, {0, 64}, {190, 70}, Look::Secondary, shop,
-               &UpgradationOfGuns::ScopeOpen);
-        button(kinds.object(), "MUZZLE", "MUZZLE", {0.5f, 0}, {0, 144}, {190, 70}, Look::Secondary, shop,
-               &UpgradationOfGuns::MuzzleOpen);
-        button(kinds.object(), "MAGAZINE", "MAGAZINE", {0.5f, 0}, {0, 224}, {190, 70}, Look::Secondary, shop,
-               &UpgradationOfGuns::MagazineOpen);
-        button(kinds.object(), "AMMO", "AMMO", {0.5f, 0}, {0, 304}, {190, 70}, Look::Secondary, shop,
-               &UpgradationOfGuns::AmmoOpen);
+        const std::array<Button*, catalogue::kindCount> kindButtons{
+            &button(kinds.object(), "SCOPE", "SCOPE", {0.5f, 0}, {0, 64}, {190, 70}, Look::Secondary, shop,
+                    &UpgradationOfGuns::ScopeOpen),
+            &button(kinds.object(), "MUZZLE", "MUZZLE", {0.5f, 0}, {0, 144}, {190, 70}, Look::Secondary, shop,
+                    &UpgradationOfGuns::MuzzleOpen),
+            &button(kinds.object(), "MAGAZINE", "MAGAZINE", {0.5f, 0}, {0, 224}, {190, 70}, Look::Secondary, shop,
+                    &UpgradationOfGuns::MagazineOpen),
+            &button(kinds.object(), "AMMO", "AMMO", {0.5f, 0}, {0, 304}, {190, 70}, Look::Secondary, shop,
+                    &UpgradationOfGuns::AmmoOpen)};
+        // An amber bar at the left of the open kind's button.
+        for (std::size_t kind = 0; kind < kindButtons.size(); ++kind) {
+            Object& mark = at(kindButtons[kind]->object(), "Open", {0, 0.5f}, {0, 0}, {6, 46}).object();
+            ImageView& bar = mark.add<ImageView>();
+            bar.color = theme::amber;
+            bar.cornerRadius = 3;
+            bar.raycastTarget = false;
+            mark.setActive(false);
+            shop.KindMarks[kind] = mark;
+        }
         Button& previous =
             iconButton(upgrade, "Previous", Icon::Play, {0.5f, 1}, {-200, -140}, shop, &UpgradationOfGuns::Left);
         mirrored(*previous.object().descendantNamed("Icon"));
         iconButton(upgrade, "Next", Icon::Play, {0.5f, 1}, {200, -140}, shop, &UpgradationOfGuns::Right);
+        shop.PartLevel =
+            words(upgrade, "Part Level", "", {0.5f, 1}, {0, -218}, {560, 40}, 28, Align::Centre, Face::CondensedBold);
+        shop.PartLevel->effect = Text::Effect::Shadow;
         RectTransform& priceTag = at(upgrade, "Price Tag", {0.5f, 1}, {0, -150}, {240, 60});
         priceTag.object().add<ImageView>().color = rgb(0x000000, 0.55f);
         priceTag.object().get<ImageView>().cornerRadius = 30;
@@ -495,7 +653,7 @@ void buildMenuScene(World& world) {
                                .object();
         Object& coins = at(upgrade, "Coins Holder", {1, 0}, {0, 0}, {10, 10}).object();
         shop.hidecoins = coins;
-        coinCounter(upgrade, "Shop Coins", {1, 0}, {-24, 24});
+        // The top bar's coin counter stays over the shop, so the shop shows none of its own.
         upgrade.setActive(false);
     }
 
@@ -503,28 +661,58 @@ void buildMenuScene(World& world) {
     Object& levels = layer(root, "Level Selection");
     menu.LevelSelection = levels;
     {
-        fill(levels, "Backdrop", rgb(0x0e1116, 0.9f));
+        fill(levels, "Backdrop", rgb(0x0e1116, 0.97f));
         heading(levels, "Screen Title", "CONTRACTS", {0, 0}, {120, 30}, {400, 50}, 46);
+        // The backdrop covers the top bar's counter, so the grid shows the same amount in one of its own.
+        coinCounter(levels, "Grid Coins", {1, 0}, {-24, 24}).object().add<CopiesText>().from = menu.TopBarScore;
         RectTransform& viewRect = at(levels, "Grid", {0, 0}, {24, 100}, {560, 596});
         viewRect.anchorMax = {0, 1};
         viewRect.size = {560, -124};
         ScrollView& view = viewRect.object().add<ScrollView>();
         viewRect.object().add<ImageView>().color = rgb(0x000000, 0.25f);
         view.horizontal = false;
-        RectTransform& content = at(viewRect.object(), "Content", {0, 0}, {0, 0}, {560, 1235 + 560});
+        // A thin bar in the grid's right margin tells that more missions lie below.
+        RectTransform& barRect = at(viewRect.object(), "Scroll Bar", {1, 0.5f}, {-3, 0}, {6, -24});
+        barRect.anchorMin = {1, 0};
+        barRect.anchorMax = {1, 1};
+        ImageView& barTrack = barRect.object().add<ImageView>();
+        barTrack.color = rgb(0xffffff, 0.06f);
+        barTrack.cornerRadius = 3;
+        Scrollbar& bar = barRect.object().add<Scrollbar>();
+        bar.vertical = true;
+        RectTransform& handle = addElement(barRect.object(), "Handle").stretch();
+        ImageView& handleLook = handle.object().add<ImageView>();
+        handleLook.color = theme::amber.withAlpha(0.7f);
+        handleLook.cornerRadius = 3;
+        bar.handle = handle;
+        view.verticalBar = bar;
+        // The tiles' places and the content's height follow the screen's width; see GridFit.
+        RectTransform& content = at(viewRect.object(), "Content", {0, 0}, {0, 0}, {560, 560});
         view.content = content;
         grid.ScrollBarOfLevel = content.object();
-        constexpr int columns = 5;
+        GridFit& fit = levels.add<GridFit>();
+        fit.canvas = ui.get<Canvas>();
+        fit.grid = viewRect;
+        fit.content = content;
         for (int m = 0; m < mainMissionCount; ++m) {
-            const int column = m % columns, row = m / columns;
-            Button& mission = button(content.object(), fmt::format("Mission {}", m + 1), fmt::format("{}", m + 1),
-                                     {0, 0}, {14 + column * 108.0f, 14 + row * 108.0f}, {96, 96}, Look::Secondary, grid,
-                                     &MyLevelSelection::set_level_number, m + 1);
+            Button& mission =
+                button(content.object(), fmt::format("Mission {}", m + 1), fmt::format("{}", m + 1), {0, 0}, {0, 0},
+                       {96, 96}, Look::Secondary, grid, &MyLevelSelection::set_level_number, m + 1);
             mission.interactable = false;
             grid.Levels.emplace_back(mission);
-            Object& lock = fill(mission.object(), "Lock", rgb(0x000000, 0.55f)).object();
+            fit.tiles.emplace_back(mission.object().get<RectTransform>());
+            // A locked mission hides its button under a plate of its own, the lock above a small number. The plate
+            // lies beside the button rather than in it, so that the dimming of a button that cannot be pressed
+            // leaves it solid.
+            RectTransform& plate = at(content.object(), fmt::format("Lock {}", m + 1), {0, 0}, {0, 0}, {96, 96});
+            fit.tiles.emplace_back(plate);
+            Object& lock = plate.object();
+            lock.add<ImageView>().color = rgb(0x1b2028);
             lock.get<ImageView>().cornerRadius = theme::corner;
-            picture(lock, "Icon", Icon::Lock, {0.5f, 0.5f}, {0, 0}, 40, theme::mutedText);
+            picture(lock, "Icon", Icon::Lock, {0.5f, 0.5f}, {0, -8}, 34, rgb(0x6d7583));
+            words(lock, "Number", fmt::format("{}", m + 1), {0.5f, 1}, {0, -4}, {80, 24}, 18, Align::Centre,
+                  Face::CondensedBold)
+                .color = rgb(0x6d7583);
             grid.LockedLevels.emplace_back(lock);
             Object& glow = at(mission.object(), "Highlight", {0.5f, 1}, {0, -6}, {60, 6}).object();
             glow.add<ImageView>().color = theme::amber;
@@ -538,12 +726,16 @@ void buildMenuScene(World& world) {
         brief.anchorMax = {1, 1};
         brief.size = {560, -124};
         theme::makePanel(brief);
+        fit.brief = brief;
         Object& b = brief.object();
+        // A faint reticle where a short briefing leaves the panel bare.
+        picture(b, "Reticle", Icon::Crosshair, {0.5f, 0.5f}, {0, 20}, 230, theme::amber.withAlpha(0.05f));
         Text& missionLabel = heading(b, "Mission", "MISSION  1", {0, 0}, {28, 22}, {400, 56}, 48);
         missionLabel.object().setTag(tags::missionText);
         words(b, "Briefing Title", "BRIEFING", {0, 0}, {30, 84}, {300, 28}, 20, Align::Left, Face::CondensedBold)
             .color = theme::amber;
         Text& typed = words(b, "Briefing", "", {0, 0}, {30, 116}, {500, 170}, 26, Align::TopLeft);
+        fit.briefWide = {missionLabel.object().get<RectTransform>(), typed.object().get<RectTransform>()};
         typed.format.minSize = 0;
         Object& typewriter = at(b, "Typewriter", {0, 0}, {0, 0}, {10, 10}).object();
         AnimatedText& briefing = typewriter.add<AnimatedText>();
@@ -587,8 +779,10 @@ void buildMenuScene(World& world) {
         needs.MagazineIcon = need("Magazine Need", Icon::Bullet);
         needs.RangeIcon = need("Range Need", Icon::Crosshair);
         needs.DamageIcon = need("Damage Need", Icon::Skull);
-        button(b, "START", "START MISSION", {0.5f, 1}, {0, -26}, {500, 80}, Look::Main, grid,
-               &MyLevelSelection::gameplay);
+        fit.briefWide.emplace_back(button(b, "START", "START MISSION", {0.5f, 1}, {0, -26}, {500, 80}, Look::Main, grid,
+                                          &MyLevelSelection::gameplay)
+                                       .object()
+                                       .get<RectTransform>());
         Button& back = iconButton(levels, "Back", Icon::Home, {0, 0}, {24, 20}, menu, &MainMenu::Back);
         back.key = Key::Escape;
         grid.backon = back;
@@ -597,9 +791,10 @@ void buildMenuScene(World& world) {
         levels.setActive(false);
     }
 
-    // The recommendation, over the grid
+    // The recommendation, over the grid and only with it: the grid's controller raises it when the menu starts, which
+    // must not cover the title screen.
     {
-        Object& panel = dialog(root, "Recommendation", "UPGRADE ADVISED", {620, 380});
+        Object& panel = dialog(levels, "Recommendation", "UPGRADE ADVISED", {620, 380});
         grid.RecommendationPanel = *panel.parent();
         grid.Guns = *gunsRoot;
         grid.RecText = words(panel, "Text", "", {0.5f, 0}, {0, 118}, {540, 100}, 26, Align::Centre);
@@ -619,7 +814,7 @@ void buildMenuScene(World& world) {
         go.onClick.connect(grid, &MyLevelSelection::RecClose);
         guide.IgonreButton = panel.descendantNamed("LATER");
         guide.RecommendedArrow = picture(panel, "Arrow", Icon::Play, {1, 1}, {-110, -104}, 40, theme::amber).object();
-        guide.RecommendedArrow->setLocalEuler({0, 0, 90});
+        guide.RecommendedArrow->setLocalEuler({0, 0, -90});  // pointing down at the button
         guide.RecommendedImage = words(panel, "Guide", "Tap to fit your first scope", {1, 1}, {-30, -150}, {320, 30},
                                        20, Align::Right, Face::CondensedBold)
                                      .object();
@@ -648,6 +843,8 @@ void buildMenuScene(World& world) {
 
         Object& part = dialog(root, "Part Confirm", "FIT THIS PART?", {560, 300});
         shop.ConfirmPanel = *part.parent();
+        shop.ConfirmText = words(part, "Text", "", {0.5f, 0}, {0, 108}, {480, 36}, 24, Align::Centre);
+        shop.ConfirmText->color = theme::mutedText;
         guide.ConfirmPanel = shop.ConfirmPanel;
         Button& cancel = button(part, "CANCEL", "CANCEL", {0, 1}, {30, -26}, {220, 72}, Look::Secondary, shop,
                                 &UpgradationOfGuns::CancelBuyPart);
@@ -655,9 +852,9 @@ void buildMenuScene(World& world) {
         button(part, "CONFIRM", "CONFIRM", {1, 1}, {-30, -26}, {220, 72}, Look::Main, shop,
                &UpgradationOfGuns::ConfirmBuyPart);
         guide.ConfirmBuyArrow = picture(part, "Arrow", Icon::Play, {1, 1}, {-100, -104}, 36, theme::amber).object();
-        guide.ConfirmBuyArrow->setLocalEuler({0, 0, 90});
-        guide.ConfirmBuyImage = words(part, "Guide", "Confirm to fit it", {0.5f, 0}, {0, 120}, {480, 40}, 24,
-                                      Align::Centre, Face::CondensedBold)
+        guide.ConfirmBuyArrow->setLocalEuler({0, 0, -90});
+        guide.ConfirmBuyImage = words(part, "Guide", "Confirm to fit it", {0, 0}, {30, 156}, {300, 30}, 20, Align::Left,
+                                      Face::CondensedBold)
                                     .object();
         guide.ConfirmBuyArrow->setActive(false);
         guide.ConfirmBuyImage->setActive(false);
@@ -677,7 +874,7 @@ void buildMenuScene(World& world) {
         shop.TutorialTopImage = guide.UpgradeTopTutorialImage;
         guide.BottomPanelBG = at(upgrade, "Tutorial Band", {0.5f, 1}, {0, -112}, {10, 10}).object();
         guide.BuyArrow = picture(upgrade, "Buy Arrow", Icon::Play, {1, 1}, {-130, -110}, 44, theme::amber).object();
-        guide.BuyArrow->setLocalEuler({0, 0, 90});
+        guide.BuyArrow->setLocalEuler({0, 0, -90});
         guide.BuyImage = words(upgrade, "Buy Hint", "Tap BUY", {1, 1}, {-24, -160}, {240, 30}, 22, Align::Centre,
                                Face::CondensedBold)
                              .object();
@@ -695,7 +892,10 @@ void buildMenuScene(World& world) {
         carousel->getRewrdPopup1 = menu.getRewrdPopup1;
 
         Object& coins = dialog(root, "Coins Reward", "+500 COINS", {520, 260});
-        picture(coins, "Coin", Icon::Coin, {0.5f, 0}, {0, 120}, 80);
+        picture(coins, "Coin", Icon::Coin, {0.5f, 0}, {0, 112}, 72);
+        words(coins, "Text", "Thanks for watching. They are in your purse.", {0.5f, 0}, {0, 196}, {460, 36}, 22,
+              Align::Centre)
+            .color = theme::mutedText;
         menu.getRewrdPopup = *coins.parent();
         menu.getrewardPanel = at(root, "Offer", {0, 0}, {0, 0}, {1, 1}).object();
         menu.getrewardPanel->setActive(false);
@@ -810,6 +1010,10 @@ void buildMenuScene(World& world) {
     {
         Object& loading = layer(root, "Loading Panel");
         fill(loading, "Backdrop", rgb(0x0b0e12));
+        picture(loading, "Reticle", Icon::Crosshair, {0.5f, 0.5f}, {0, -40}, 520, theme::amber.withAlpha(0.06f));
+        words(loading, "Overline", "PREPARING THE CONTRACT", {0.5f, 0.5f}, {0, -200}, {700, 34}, 26, Align::Centre,
+              Face::CondensedBold)
+            .color = theme::amber;
         heading(loading, "Title", "VEXMOOR ARENA", {0.5f, 0.5f}, {0, -120}, {700, 100}, 84, Align::Centre);
         words(loading, "Hint", "Breathe out before you squeeze the trigger.", {0.5f, 0.5f}, {0, -40}, {700, 40}, 24,
               Align::Centre)
@@ -823,7 +1027,9 @@ void buildMenuScene(World& world) {
         bar.fill = ImageView::Fill::Horizontal;
         grid.fillbar = bar;
         grid.loading_text =
-            words(loading, "Percent", "00", {0.5f, 0.5f}, {0, 110}, {200, 50}, 36, Align::Centre, Face::CondensedBold);
+            words(loading, "Percent", "00", {0.5f, 0.5f}, {-46, 110}, {120, 50}, 36, Align::Right, Face::CondensedBold);
+        words(loading, "Percent Sign", "%", {0.5f, 0.5f}, {34, 110}, {40, 50}, 36, Align::Left, Face::CondensedBold)
+            .color = theme::mutedText;
         loading.setActive(false);
         grid.LoadingPanel = loading;
     }
@@ -857,7 +1063,7 @@ void buildMenuScene(World& world) {
         const std::array<int, 7> amounts{500, 1000, 1500, 2500, 4000, 6000, 0};
         for (std::size_t d = 0; d < amounts.size(); ++d) {
             cycle.rewards.push_back({amounts[d] > 0 ? "Coins" : "SLR Rifle", amounts[d],
-                                     icons::texture(amounts[d] > 0 ? Icon::Coin : Icon::Crosshair)});
+                                     amounts[d] > 0 ? icons::texture(Icon::Coin) : rifle_pictures::side(4)});
         }
         DailyRewardsInterface& panel = daily.add<DailyRewardsInterface>();
         panel.dailyRewards = cycle;
@@ -871,12 +1077,14 @@ void buildMenuScene(World& world) {
         heading(box.object(), "Title", "DAILY REWARD", {0, 0}, {34, 18}, {500, 56}, 46);
         panel.buttonCloseWindow = iconButton(box.object(), "Close Window", Icon::Home, {1, 0}, {-18, 12}, panel,
                                              &DailyRewardsInterface::Close);
-        for (int column = 0; column < 3; ++column) {
-            panel.image.emplace_back(
-                at(box.object(), fmt::format("Days {}", column * 2 + 1), {0, 0}, {30 + column * 190.0f, 88}, {176, 456})
-                    .object());
+        // Three rows of two days, read from the top left.
+        constexpr Vec2 smallTile{271, 144};
+        for (int row = 0; row < 3; ++row) {
+            panel.image.emplace_back(at(box.object(), fmt::format("Days {}", row * 2 + 1), {0, 0},
+                                        {30, 88 + row * (smallTile.y + 12)}, {2 * smallTile.x + 12, smallTile.y})
+                                         .object());
         }
-        // The seventh day stands beside the three columns, below the home button.
+        // The seventh day stands beside the three rows, below the home button.
         panel.dailyRewardsGroup = at(box.object(), "Big Days", {1, 0}, {-30, 88}, {290, 456}).object();
         const auto tile = [](Vec2 size, float textSize) {
             return [size, textSize](Object& tileRoot) {
@@ -890,12 +1098,27 @@ void buildMenuScene(World& world) {
                 ui.colorClaim = rgb(0x6b4d12);
                 ui.textDay = words(tileRoot, "Day", "", {0.5f, 0}, {0, 12}, {size.x - 16, 34}, 26, Align::Centre,
                                    Face::CondensedBold);
-                ui.imageReward = picture(tileRoot, "Picture", Icon::Coin, {0.5f, 0.5f}, {0, 0}, size.x * 0.42f);
-                ui.textReward = words(tileRoot, "Amount", "", {0.5f, 1}, {0, -12}, {size.x - 16, 34}, textSize,
+                // Kept in proportion, so that a coin stays round and a rifle spans a large day's width.
+                const bool large = size.y > size.x;
+                ui.imageReward = picture(tileRoot, "Picture", Icon::Coin, {0.5f, 0.5f}, {0, 2},
+                                         large ? size.x - 36 : std::min(size.x, size.y) * 0.38f);
+                ui.textReward = words(tileRoot, "Amount", "", {0.5f, 1}, {0, -10}, {size.x - 16, 34}, textSize,
                                       Align::Centre, Face::CondensedBold);
+                // A band across the picture of a day already taken.
+                RectTransform& mark = at(tileRoot, "Claimed", {0.5f, 0.5f}, {0, 2}, {size.x - 40, 36});
+                ImageView& band = mark.object().add<ImageView>();
+                band.color = rgb(0x12161d, 0.88f);
+                band.cornerRadius = 18;
+                band.raycastTarget = false;
+                picture(mark.object(), "Tick", Icon::Star, {0, 0.5f}, {10, 0}, 24);
+                words(mark.object(), "Words", "CLAIMED", {0.5f, 0.5f}, {12, 0}, {size.x - 110, 30}, 20, Align::Centre,
+                      Face::CondensedBold)
+                    .color = theme::amber;
+                mark.object().setActive(false);
+                ui.claimedMark = mark.object();
             };
         };
-        panel.dailyRewardPrefab = {"Day Tile", tile({176, 218}, 24)};
+        panel.dailyRewardPrefab = {"Day Tile", tile(smallTile, 24)};
         panel.dailyRewardPrefabLarge = {"Big Day Tile", tile({290, 456}, 32)};
         panel.textTimeDue = words(box.object(), "Time Due", "", {0.5f, 1}, {0, -104}, {800, 34}, 24, Align::Centre,
                                   Face::CondensedBold);
@@ -912,6 +1135,7 @@ void buildMenuScene(World& world) {
         RectTransform& gotBox = at(got, "Panel", {0.5f, 0.5f}, {0, 0}, {520, 340});
         theme::makePanel(gotBox);
         panel.imageReward = picture(gotBox.object(), "Picture", Icon::Coin, {0.5f, 0}, {0, 40}, 110);
+        panel.imageReward->object().get<RectTransform>().size = {320, 110};  // room for a rifle, a coin kept round
         panel.textReward = heading(gotBox.object(), "Text", "", {0.5f, 0}, {0, 170}, {460, 56}, 40, Align::Centre);
         panel.buttonCloseReward =
             theme::makeButton(at(gotBox.object(), "GREAT", {0.5f, 1}, {0, -24}, {240, 72}), "GREAT");

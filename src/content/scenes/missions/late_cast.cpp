@@ -4,6 +4,7 @@
 #include "content/art/people/person.h"
 #include "content/art/sounds/sounds.h"
 #include "core/shot/get_parent.h"
+#include "missions/staging/cast.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/spline_path.h"
 #include "platform/animation/tweener.h"
@@ -161,6 +162,35 @@ Object& dog(Object& parent, Vec3 at, float heading, std::string_view name) {
     bark.playOnEnable = true;
     bark.setEnabled(false);
     return root;
+}
+
+void HoldsPathsInFlight::frame() {
+    if (cast::bulletInFlight(world())) {
+        for (Object* path : cast::pathsRun(world()).children()) {
+            const Ref<PathMover> mover = path->find<PathMover>();
+            if (!mover || !mover->enabled()) continue;
+            mover->setEnabled(false);
+            held_.push_back(mover);
+        }
+        return;
+    }
+    for (const Ref<PathMover>& mover : held_) {
+        if (mover) mover->setEnabled(true);
+    }
+    held_.clear();
+}
+
+void WalksWithPaths::frame() {
+    const std::vector<Object*>& people = cast::characters(world()).children();
+    const std::vector<Object*>& paths = cast::pathsRun(world()).children();
+    for (std::size_t i = 0; i < people.size() && i < paths.size(); ++i) {
+        Animator* animator = cast::animatorOf(*people[i]);
+        const Ref<PathMover> mover = paths[i]->find<PathMover>();
+        if (!animator || !mover) continue;
+        const bool ended = mover->ends == PathMover::Ends::Stop && mover->distanceRatio() >= 1;
+        const bool walking = paths[i]->activeInScene() && !ended;
+        if (animator->getBool("Walk") != walking) animator->setBool("Walk", walking);
+    }
 }
 
 void streetLight(Object& parent, Vec3 at) {

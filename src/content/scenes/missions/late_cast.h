@@ -2,8 +2,10 @@
 
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "content/scenes/mission/stage.h"
+#include "platform/animation/path_mover.h"
 
 /// Words that the last missions of the campaign need beyond the stage's own: gunmen with their rifles, marks the
 /// gunmen aim at, trigger volumes on a walker's way, props on the ground, traffic, a dog and a helicopter.
@@ -46,5 +48,23 @@ Object& dog(Object& parent, Vec3 at, float heading, std::string_view name);
 
 /// A pool of lamp light on the ground at `at`, so that the people of a night mission can be made out.
 void streetLight(Object& parent, Vec3 at);
+
+/// On the mission object: holds every path follower of "Paths Run" still while each of the player's bullets flies, so
+/// that the bullet camera finds everyone where the shot found them, shot after shot. It switches the followers, not
+/// their objects, which stay the scripts' to show and hide: a path that a reaction hides or shows meanwhile is as the
+/// reaction left it once the bullet has landed.
+class HoldsPathsInFlight : public Component {
+private:
+    void frame() override;
+    std::vector<Ref<PathMover>> held_;  ///< the followers held for the bullet now in the air
+};
+
+/// On the mission object: each person of "Characters" walks while their path of "Paths Run" is shown and short of its
+/// end, and stands still otherwise. For the missions whose scripts only show and hide paths: nobody treads the spot
+/// while waiting to set off, after being stopped, or at the end of the way.
+class WalksWithPaths : public Component {
+private:
+    void frame() override;
+};
 
 }  // namespace vx::missions::extra

@@ -86,6 +86,9 @@ void mission29(stage::Stage& stage) {
         .at(at(-9, -30), 0)
         .walks({at(-9, 40)}, 1.2f);
     stage.vehicle(Vehicle::Taxi, rgb(0xf2c230), {at(-6, 22), 180}, "Parked Taxi");
+
+    // The bullet camera finds whoever is on the move where the shot found them.
+    stage.mission().add<extra::HoldsPathsInFlight>();
 }
 
 }  // namespace vx::missions

@@ -124,6 +124,9 @@ void mission31(stage::Stage& stage) {
         .at(at(3, 0, -7), -20)
         .doing("Talking");
     stage.vehicle(Vehicle::Truck, olive, {at(-10, 0, -10), 90}, "Army Truck");
+
+    // The bullet camera finds whoever is on the move where the shot found them.
+    stage.mission().add<extra::HoldsPathsInFlight>();
 }
 
 }  // namespace vx::missions

@@ -10,8 +10,9 @@ using namespace palette;
 void mission32(stage::Stage& stage) {
     const city::Staging& staging = city::missionStagings[31];
     const Vec3 lane = staging.place.position;
-    const auto at = [lane](float east, float north) { return lane + Vec3{east, 0, north}; };
-    stage.seenFrom(staging.nest, lane);
+    // Three metres up the lane from its middle, clear of the corner that the balcony sees them past.
+    const auto at = [lane](float east, float north) { return lane + Vec3{east, 0, north + 3}; };
+    stage.seenFrom(staging.nest, at(0, 0));
     extra::streetLight(stage.mission(), at(0, 0));
 
     stage.target(man().jacket(rgb(0x7a3a22), ink).jeans(ink).beanie(ink).stubble().holding(Prop::Pistol), "Real Target")

@@ -16,7 +16,9 @@ using namespace palette;
 
 void mission33(stage::Stage& stage) {
     const city::Staging& staging = city::missionStagings[32];
-    const Vec3 bench = staging.place.position;
+    // The drop is by the bench west of the fountain, since the bench by the park's east gate lies behind a roof
+    // from the balcony. Metres east and north of the spot in front of that bench.
+    const Vec3 bench = staging.place.position + Vec3{-31, 0, 0.6f};
     const auto at = [bench](float east, float north) { return bench + Vec3{east, 0, north}; };
     stage.seenFrom(staging.nest, bench);
     const Vec3 drop = at(-2.2f, 1.2f);
@@ -83,7 +85,10 @@ void mission33(stage::Stage& stage) {
     work.RealTarget = contact.object();
     work.RealTargetPath = contact.path();
 
-    stage.vehicle(Vehicle::Sedan, rgb(0x9a9a8a), {at(-26, -8), 0}, "Parked Car");
+    stage.vehicle(Vehicle::Sedan, rgb(0x9a9a8a), {at(-27.6f, -8), 0}, "Parked Car");
+
+    // The bullet camera finds whoever is on the move where the shot found them.
+    stage.mission().add<extra::HoldsPathsInFlight>();
 }
 
 }  // namespace vx::missions

@@ -67,6 +67,9 @@ void mission34(stage::Stage& stage) {
     bang.playOnEnable = true;
     bang.setEnabled(false);
     stage.vehicle(Vehicle::Sedan, rgb(0x3a4a3a), {at(4, -6), 0}, "Parked Car");
+
+    // The bullet camera finds whoever is on the move where the shot found them.
+    stage.mission().add<extra::HoldsPathsInFlight>();
 }
 
 }  // namespace vx::missions

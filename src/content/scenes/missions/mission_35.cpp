@@ -16,7 +16,8 @@ void mission35(stage::Stage& stage) {
     const city::Staging& staging = city::missionStagings[34];
     const Vec3 fountain = staging.place.position;
     const auto at = [fountain](float east, float north) { return fountain + Vec3{east, 0, north + 4}; };
-    stage.seenFrom(staging.nest, fountain + Vec3{0, 0, -6});
+    // The view opens on Druvan's face, over the heads of his hostages.
+    stage.seenFrom(staging.nest, at(0, -6.2f) + Vec3{0, 0.45f, 0});
     extra::playerMark(stage, staging.nest.position, tags::playerCube);
     // The second mark is the hostages: a gunman turned to it fires at them, not at the player.
     stage.mission().addChild(tags::playerCube2, at(0, -8) + Vec3{0, 1, 0}).setTag(tags::playerCube2);
@@ -46,10 +47,10 @@ void mission35(stage::Stage& stage) {
             .doing("Talking")
             .escapesBy({at(-3, -3), at(-12, 4), at(-30, 10)}, 4.8f);
     stage::Actor black = stage.criminal(man().hoodie(ink).trousers(charcoal).mask(ink).skinTone(4), "Black Gangster")
-                             .at(at(-2.6f, -7.2f), 150)
+                             .at(at(-0.8f, -6.5f), 165)
                              .doing("Weapon Ready");
     stage::Actor white = stage.criminal(man().tshirt(paper).jeans().hat(charcoal), "White Gangster")
-                             .at(at(-3.8f, -9.6f), 120)
+                             .at(at(-1.6f, -6.8f), 140)
                              .doing("Weapon Ready");
     stage::Actor orangeShirt =
         stage.criminal(man().shirt(orange).trousers(olive).bald().stubble().skinTone(2), "Orange Gangster")
@@ -67,6 +68,10 @@ void mission35(stage::Stage& stage) {
     pleading.playOnEnable = true;
 
     Level35Work& fight = stage.mission().add<Level35Work>();
+    // The street drain runs by the frame, so a breath's slow motion does not stretch it: from the first kill it
+    // leaves a player the time of one refilled breath and a quick second shot on it, with a few seconds to spare.
+    // The bar shows the health out of 100, so it stays full through the first thirty.
+    fight.PlayerHealth = 130;
     fight.TargetGreen = green.object();
     fight.TargetBlack = black.object();
     fight.TargetWhite = white.object();
@@ -84,7 +89,10 @@ void mission35(stage::Stage& stage) {
     fight.OrangeGun1 = orangeRifles.carried;
     fight.OrangeGun2 = orangeRifles.aimed;
 
-    stage.vehicle(Vehicle::Van, ink, {at(8, -12), 200}, "Gang's Van");
+    stage.vehicle(Vehicle::Van, ink, {at(12, -10), 200}, "Gang's Van");  // clear of the line to the hostages
+
+    // The bullet camera finds whoever is on the move where the shot found them.
+    stage.mission().add<extra::HoldsPathsInFlight>();
 }
 
 }  // namespace vx::missions

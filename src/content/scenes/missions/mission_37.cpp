@@ -37,27 +37,26 @@ void mission37(stage::Stage& stage) {
                        "Zoriel")
             .at(at(0, 0.6f), 0)
             .walks(north(0, 0.6f), 0.7f);
-    // The second comes round the corner from Cross Street's east end with the woman in the long coat.
+    // The second waits out of sight on Cross Street's north pavement, behind the corner block, then comes round the
+    // corner with the woman in the long coat and stops under the lamp there; the trees further up would hide them.
     const auto round = [&](float east, float side) {
-        return std::vector<Vec3>{at(east + 10, side), at(east + 1, side + 1.5f), at(east, 8 + side),
-                                 at(east, 16 + side)};
+        return std::vector<Vec3>{at(east + 1.5f, side), at(east, side + 2), at(east, 5 + side)};
     };
     stage::Actor funky =
         stage.criminal(man().hoodie(rgb(0xa03aa0)).jeans().hairStyle(Hair::Curly, ink).skinTone(4), "FunkyBoy")
-            .at(at(24, -6), -90)
-            .escapesBy(round(-0.8f, -6), 1.4f);
+            .at(at(22, 0.6f), -90)
+            .escapesBy(round(-0.8f, 0.6f), 1.3f);
     stage::Actor blackShort = stage.criminal(man().tshirt(ink).shorts(graphite).bald().skinTone(5), "BlackShirtShort")
-                                  .at(at(25.5f, -4.8f), -90)
-                                  .escapesBy(round(0.9f, -4.8f), 1.4f);
+                                  .at(at(23.4f, -0.6f), -90)
+                                  .escapesBy(round(0.9f, -0.6f), 1.3f);
     stage::Actor beard =
         stage.criminal(man().shirt(cream).trousers(brown).beard().hairStyle(Hair::Short, rgb(0x8a6a4a)), "WhiteBeared")
-            .at(at(26, -7.4f), -90)
-            .escapesBy(round(0.3f, -7.4f), 1.4f);
+            .at(at(24.6f, 1.1f), -90)
+            .escapesBy(round(0.3f, 1.1f), 1.3f);
     stage::Actor coat =
         stage.bystander(woman().coat(rgb(0x9a3040)).hairStyle(Hair::Bun, rgb(0x5a3a1a)), "FemaleWithCoat")
-            .at(at(25, -5.8f), -90)
-            .escapesBy(round(0, -5.8f), 1.4f);
-    for (stage::Actor* actor : {&funky, &blackShort, &beard, &coat}) actor->doing("Walk");
+            .at(at(23, 0), -90)
+            .escapesBy(round(0, 0), 1.3f);
 
     Level37Work& gangs = stage.mission().add<Level37Work>();
     gangs.Black = black.object();
@@ -81,7 +80,11 @@ void mission37(stage::Stage& stage) {
 
     stage.bystander(man().coat(grey).fedora(charcoal), "Night Walker").at(at(-17, 30), 180).walks({at(-17, -40)}, 1.3f);
     extra::traffic(stage, Vehicle::Taxi, rgb(0xf2c230), city::routes::trafficLoop, 9, 0.35f, "Night Taxi");
-    stage.vehicle(Vehicle::Sedan, rgb(0x6a2a2a), {at(3.6f, 12), 0}, "Gang's Car");
+    stage.vehicle(Vehicle::Sedan, rgb(0x6a2a2a), {at(-3.2f, 14), 0}, "Gang's Car");  // at the kerb, northbound
+
+    // Each walks while their path is shown; the bullet camera finds each gang where the shot did.
+    stage.mission().add<extra::WalksWithPaths>();
+    stage.mission().add<extra::HoldsPathsInFlight>();
 }
 
 }  // namespace vx::missions

@@ -56,6 +56,13 @@ struct Ground {
         const bool northRunning = offLine(place.position.x) < offLine(place.position.z);
         return place.position + (northRunning ? Vec3{0, 0, metres} : Vec3{metres, 0, 0});
     }
+    /// `metres` from the place toward the nest, and `across` to the right of that line, on the ground: where the
+    /// nest sees what it sees of the place itself.
+    Vec3 towardNest(float metres, float across) const {
+        const Vec3 toward =
+            glm::normalize(Vec3{nest.position.x - place.position.x, 0, nest.position.z - place.position.z});
+        return place.position + toward * metres + Vec3{toward.z, 0, -toward.x} * across;
+    }
     /// A roof has no street below it that a runner can reach.
     bool onRoof() const { return place.position.y > 1; }
 };
@@ -96,6 +103,56 @@ std::array<stage::Actor, 3> talkers(Cast& cast, const Ground& ground, std::strin
             cast.person(blue, "Blue", ground.spot(0.7f, 0.2f, -90), "cell_talk"),
             cast.person(green, "Green", ground.spot(0, 0.9f, 180), doing)};
 }
+
+/// Stops a walker for `hold` seconds of game time, now and then: once, `once` seconds after the start, and, with
+/// `atEnds`, each time the walk turns back at an end of a ping-pong route. A robber sets down his sack, a bomber
+/// looks round before he goes on; those are the moments that a player waits for.
+class Pauses : public Component {
+public:
+    Ref<PathMover> mover;     ///< the walk of a route; or, where it has none, the person's agent on the surface
+    std::string_view moving;  ///< the animator's bool while they walk, let go while they stand
+    Seconds hold = 2s;
+    Seconds once = 0s;  ///< 0: no pause on the clock
+    bool atEnds = false;
+
+private:
+    void start() override { direction_ = mover ? mover->direction() : 1; }
+    void frame() override {
+        if (!mover && !object().find<NavAgent>()) return;
+        const float delta = time().delta();
+        if (standing_ > 0) {
+            standing_ -= delta;
+            if (standing_ <= 0) setStanding(false);
+            return;
+        }
+        clock_ += delta;
+        const bool due = once > 0s && !pausedOnce_ && clock_ >= once.count();
+        const bool turned = atEnds && mover && mover->direction() != direction_;
+        direction_ = mover ? mover->direction() : direction_;
+        if (!due && !turned) return;
+        pausedOnce_ = pausedOnce_ || due;
+        standing_ = static_cast<float>(hold.count());
+        setStanding(true);
+    }
+    void setStanding(bool still) {
+        if (mover) {
+            mover->setEnabled(!still);
+        } else if (const Ref<NavAgent> agent = object().find<NavAgent>()) {
+            if (still) {
+                agent->stop();
+            } else {
+                agent->resume();
+            }
+        }
+        const Ref<Animator> animator = object().find<Animator>();
+        if (animator && !moving.empty()) animator->setBool(moving, !still);
+    }
+
+    float clock_ = 0;     ///< game seconds since the start
+    float standing_ = 0;  ///< game seconds of the pause still to come
+    int direction_ = 1;
+    bool pausedOnce_ = false;
+};
 
 // 1: three talk at the bus stop; a shot that misses sends them running.
 void talkersScatter(Cast& cast) {
@@ -168,10 +225,12 @@ void capAndBeggar(Cast& cast, int staging) {
 }
 
 void openingShot(Cast& cast) {
-    capAndBeggar(cast, 7);
-    const Ground ground{Spot(vx::city::missionStagings[7].place), vx::city::missionStagings[7].nest};
+    constexpr int crossroads = 1;  // on the open corner, where no tree or shelter stands over them
+    capAndBeggar(cast, crossroads);
+    const Ground ground{Spot(vx::city::missionStagings[crossroads].place), vx::city::missionStagings[crossroads].nest};
     Object& characters = cast.stage().characters();
-    Object& lens = cast.mission().addChild("Opening Camera", ground.at(6, -10) + Vec3{0, 3, 0});
+    // A few steps off on the nest's side, at a passer-by's height, so that no wall stands between.
+    Object& lens = cast.mission().addChild("Opening Camera", ground.towardNest(8, 3) + Vec3{0, 2.2f, 0});
     lens.lookAt(ground.at(0, 0) + Vec3{0, 1.2f, 0});
     lens.add<Camera>().depth = 5;
     bullet_trigger_level3& opening = cast.volume("Scatter", ground.at(0, 0), {8, 4, 8}).add<bullet_trigger_level3>();
@@ -193,6 +252,11 @@ void drawnGun(Cast& cast) {
         cast.person(man().hoodie(ink).beanie().holding(Prop::Pistol), "Gunman", ground.spot(0, 24, 180), "Walk");
     cast.goal("Goal1", ground.street(-30));
     cast.flees(gunman.object(), 0, true, walkSpeed);
+    // Halfway he stops and looks about him, the pistol still in his pocket: the still moment for a clean shot.
+    Pauses& looksAbout = gunman.object().add<Pauses>();
+    looksAbout.moving = "Walk";
+    looksAbout.once = 5s;
+    looksAbout.hold = 6s;
     cast.carries(gunman.object(), "civil_enemy");
     level_4_failed& watch = cast.volume("Watcher", ground.at(0, 2.5f), {6, 3, 3}).add<level_4_failed>();
     watch.civil = {a.object(), b.object()};
@@ -225,10 +289,13 @@ void handshake(Cast& cast) {
 
 // 6: two groups of three; the two in blue are the pair.
 void twoGroups(Cast& cast) {
-    const Ground ground = lay(cast, 8);
+    // Both groups on the flagstones either side of the fountain, not in its basin.
+    const Ground fountain = lay(cast, 8);
+    const Ground ground{{fountain.towardNest(-7, 3.5f), fountain.place.heading}, fountain.nest};
     level_6_failed& watch = cast.mission().addChild("Watcher").add<level_6_failed>();
     auto [r, b, g] = talkers(cast, ground);
-    const Ground other{ground.place.moved({0, 0, 9}), ground.nest};
+    // Side by side across the square, as the nest sees it, so that neither group stands behind the other.
+    const Ground other{{fountain.towardNest(-7, -3.5f), fountain.place.heading}, fountain.nest};
     stage::Actor r1 = cast.person(woman().dress(rgb(0xb8463c)), "Red 2", other.spot(-0.7f, 0, 90), "talk");
     stage::Actor b1 = cast.person(man().jacket(rgb(0x2f5fb8)), "Blue 2", other.spot(0.7f, 0, -90), "cell_talk");
     stage::Actor g1 = cast.person(woman().coat(rgb(0x3e8a6a)), "Green 2", other.spot(0, 0.9f, 180), "talk");
@@ -321,7 +388,9 @@ private:
 
 // 9: two guards in the yard who shoot back; a prisoner walks for the gate meanwhile.
 void soldiers(Cast& cast) {
-    const Ground ground = lay(cast, 8);
+    // On the flagstones beyond the fountain's basin.
+    const Ground fountain = lay(cast, 8);
+    const Ground ground{{fountain.towardNest(-7.5f, 0), fountain.place.heading}, fountain.nest};
     stage::Actor s1 =
         cast.person(man().helmet().shirt(olive).holding(Prop::Rifle), "Soldier 1", ground.spot(-2, 0, 180), "Fire");
     stage::Actor s2 =
@@ -361,6 +430,28 @@ private:
         if (const Ref<NavAgent> agent = object().find<NavAgent>()) agent->resume();
     }
     bool released_ = false;
+};
+
+/// Sets a walker's pace anew once their animator shows `cueBool`: the climber, hand over hand, is slower on the rope
+/// than on the pavement.
+class PaceOnCue : public Component {
+public:
+    std::string_view cueBool;
+    float speed = 1;  ///< units a second, from the cue on
+    Ref<PathMover> mover;
+    /// From the cue on they face this way, degrees about Y, upright: a walk faces along its path, which straight up a
+    /// rope would lay the climber on his back.
+    float heading = 0;
+
+private:
+    void frame() override {
+        const Ref<Animator> animator = object().find<Animator>();
+        if (!mover || !animator || !animator->getBool(cueBool)) return;
+        mover->speed = speed;
+        mover->facesPath = false;
+        object().setEuler({0, heading, 0});
+        setEnabled(false);
+    }
 };
 
 /// A person who stands still until `cueState` (a state of their animator) plays, then runs for "Goal" or "Goal1".
@@ -455,11 +546,12 @@ void demolition(Cast& cast) {
 void ropeClimb(Cast& cast) {
     const Ground ground = lay(cast, 12);
     Object& mission = cast.mission();
-    const Vec3 foot = ground.at(0, -0.9f);
+    const Vec3 foot = ground.at(0, 0.2f);  // clear of the wall, so that he climbs in plain sight
     constexpr float cradleHeight = 11;
 
+    // Behind the rope, which hangs from its front rail: the climber comes up before it, not through it.
     Object& cradle =
-        box(mission, "Cradle", ground.at(0, -1.1f) + Vec3{0, cradleHeight, 0}, {3.2f, 1.1f, 0.9f}, rgb(0x3a6ea8));
+        box(mission, "Cradle", ground.at(0, -0.4f) + Vec3{0, cradleHeight, 0}, {3.2f, 1.1f, 0.9f}, rgb(0x3a6ea8));
     cradle.rotate({0, ground.place.heading, 0});
     cradle.add<BoxCollider>(Vec3{3.2f, 1.1f, 0.9f});
     box(cradle, "Rail", {0, 0.75f, 0.4f}, {3.2f, 0.08f, 0.08f}, silver);
@@ -468,9 +560,22 @@ void ropeClimb(Cast& cast) {
     Object& taut =
         box(mission, "Rope Taut", foot + Vec3{0, cradleHeight / 2, 0}, {0.07f, cradleHeight, 0.07f}, rgb(0xc8b080));
 
+    // He comes along the kerb, clear of the grocery's awning, and steps in under it only at the rope.
+    const Vec3 kerbward = ground.at(0, 2.6f) - ground.at(0, 0);
     stage::Actor climber =
-        cast.person(man().hoodie(rgb(0x4a4a58)).beanie(ink).jeans(), "Climber", {ground.street(-24), 0});
-    climber.walks({foot, foot + Vec3{0, cradleHeight - 0.4f, 0}}, 1.3f);
+        cast.person(man().hoodie(rgb(0x4a4a58)).beanie(ink).jeans(), "Climber", {ground.street(-24) + kerbward, 0});
+    climber.walks({foot + kerbward, foot, foot + Vec3{0, cradleHeight - 0.4f, 0}}, 1.3f);
+    // Some fifteen seconds on the rope: the time in which he may fall.
+    PaceOnCue& pace = climber.object().add<PaceOnCue>();
+    pace.cueBool = "rope_climb";
+    pace.speed = 0.7f;
+    pace.mover = climber.path().get<PathMover>();
+    pace.heading = ground.place.heading + 180;  // to the wall
+    // Above the awning he stops for breath, hanging on the rope: the walk to its foot takes some 20 s.
+    Pauses& rest = climber.object().add<Pauses>();
+    rest.mover = climber.path().get<PathMover>();
+    rest.once = 27.5s;
+    rest.hold = 10s;
     cast.carries(climber.object(), "Rope");
     // Hung well below him, this mark reaches the rope's foot only once he reaches the cradle: he is in.
     cast.carries(climber.object(), "Civilian", {0.4f, 0.4f, 0.4f})
@@ -519,8 +624,16 @@ void bomber(Cast& cast) {
         plot.civil_ragdols.push_back(stage::deadBodyOf(one.look, one.name));
     }
     const PersonLook vest = man().jacket(olive, tan).wearingBombVest().trousers(charcoal).beard().beanie(ink);
-    stage::Actor walker = cast.person(vest, "Bomber", ground.spot(16, -16, -45));
-    walker.walks({ground.at(8, -8), ground.at(3.2f, -3)}, 1.1f);
+    // He comes across the open far side of the square, facing the nest, in sight all the way.
+    const Vec3 from = ground.towardNest(-15, 4);
+    stage::Actor walker = cast.person(vest, "Bomber", {from, towards(from, ground.place.position)});
+    walker.walks({ground.towardNest(-9, 3), ground.towardNest(-3.2f, 1.5f)}, 1.1f);
+    // At the edge of the square he stands and gathers his nerve: the still moment for a shot at the head.
+    Pauses& nerve = walker.object().add<Pauses>();
+    nerve.mover = walker.path().get<PathMover>();
+    nerve.moving = "Walk";
+    nerve.once = 0.5s;
+    nerve.hold = 12s;
     cast.carries(walker.object(), "civil_enemy");
     plot.civil_enemy = walker.object();
     plot.civil_enemy_ragdoll = stage::deadBodyOf(vest, "Bomber");
@@ -579,7 +692,13 @@ void bankRobber(Cast& cast) {
 
     const PersonLook robberLook = man().jacket(rgb(0x30343c)).mask().jeans(ink);
     stage::Actor robber = cast.person(robberLook, "Robber", {door, 180});
-    robber.walks({door, kerb}, 2.6f, "Walk", PathMover::Ends::PingPong);
+    robber.walks({door, kerb}, 1.8f, "Walk", PathMover::Ends::PingPong);  // a heavy sack at a jog
+    // He stops at the door and at the van, to take up a sack and to heave it in.
+    Pauses& handling = robber.object().add<Pauses>();
+    handling.mover = robber.path().get<PathMover>();
+    handling.moving = "box_jog";
+    handling.atEnds = true;
+    handling.hold = 2.5s;
     cast.carries(robber.object(), "bank");
     Object& carried = extras::prop(robber.object(), Prop::CashBag, {0, 1.0f, 0.38f}, 0, "Sack Carried");
     Object& driver = cast.person(robberLook, "Robber At The Wheel", {van.position(), 180}, "Sit").object();
@@ -686,17 +805,28 @@ void spareChange(Cast& cast) { capAndBeggar(cast, 14); }
 
 // 20: three plotters walk off together for the corner; if one of them gets there, they are gone.
 void walkout(Cast& cast) {
-    const Ground ground = lay(cast, 23);
-    const Vec3 corner = ground.street(-40);
+    constexpr int carPark = 20;
+    const Ground ground = lay(cast, carPark);
+    // Away from the nest across the open lot, to the corner at its far end.
+    const Vec3 corner = ground.towardNest(-40, 0);
+    const Vec3 along = glm::normalize(corner - ground.place.position);
+    const Vec3 across{along.z, 0, -along.x};
     const PersonLook looks[] = {man().suit(navy).fedora(), man().coat(brown).beard(),
                                 man().jacket(olive).hat(Hat::Cap, ink)};
     const char* names[] = {"Red", "Blue", "Green"};
     Object* plotters[3];
+    // Abreast, so that none walks in another's shadow; they have a last word before they go.
     for (int i = 0; i < 3; ++i) {
-        const Vec3 from = ground.street(1.6f * static_cast<float>(i));
+        const Vec3 beside = across * (1.3f * static_cast<float>(i - 1));
+        const Vec3 from = ground.place.position + beside;
         stage::Actor one = cast.person(looks[i], names[i], {from, towards(from, corner)});
-        one.walks({corner}, 1.05f + 0.05f * static_cast<float>(i));
+        one.walks({corner + beside}, 0.9f);
         cast.carries(one.object(), "civil_enemy");
+        Pauses& lastWord = one.object().add<Pauses>();
+        lastWord.mover = one.path().get<PathMover>();
+        lastWord.moving = "Walk";
+        lastWord.once = 0.2s;
+        lastWord.hold = 12s;
         plotters[i] = &one.object();
     }
     level_20_failed& watch = cast.volume("Corner", corner, {8, 3, 3}).add<level_20_failed>();
@@ -707,16 +837,28 @@ void walkout(Cast& cast) {
 
 // 21: a pickpocket brushes past a man at the cafe and walks on for the corner.
 void pickpocket(Cast& cast) {
-    const Ground ground = lay(cast, 17);
-    stage::Actor mark = cast.person(man().suit(rgb(0x6a5a4a)).glasses(), "Mark", ground.spot(0, 0, 0), "cell_talk");
+    constexpr int cafeFromTheHotel = 14;
+    const Ground ground = lay(cast, cafeFromTheHotel);
+    // The table between two of the avenue's trees, which the hotel sees past; the thief loiters a step away, then
+    // brushes by on the kerb side and walks off south for the corner.
+    const Vec3 table = ground.street(-6);
+    const Vec3 kerbSide{0.8f, 0, 0};
+    stage::Actor mark =
+        cast.person(man().suit(rgb(0x6a5a4a)).glasses(), "Mark", {table, ground.place.heading}, "cell_talk");
+    const Vec3 loiter = ground.street(-2.5f) + kerbSide;
     stage::Actor thief = cast.person(man().hoodie(rgb(0x3a5a3a)).hat(Hat::Cap, charcoal), "Pickpocket",
-                                     {ground.street(18), towards(ground.street(18), ground.place.position)});
-    thief.walks({ground.at(-0.7f, 0), ground.street(-28)}, 1.2f);
+                                     {loiter, towards(loiter, table)});
+    thief.walks({table + kerbSide, ground.street(-28)}, 1.2f);
+    Pauses& loitering = thief.object().add<Pauses>();
+    loitering.mover = thief.path().get<PathMover>();
+    loitering.moving = "Walk";
+    loitering.once = 0.2s;
+    loitering.hold = 5s;
     cast.carries(thief.object(), "civil_enemy");
     level_21_fail& watch = cast.volume("Corner", ground.street(-28), {4, 3, 4}).add<level_21_fail>();
     watch.looch = thief.object();
     watch.civil_man = mark.object();
-    cast.person(woman().dress(rose), "Waitress", ground.spot(1.6f, -1.2f, -90), "talk");
+    cast.person(woman().dress(rose), "Waitress", {table + Vec3{-1.2f, 0, 1.6f}, ground.place.heading - 90}, "talk");
 }
 
 // 22: three at the dress shop window; a round that goes past sends all three running.

@@ -166,6 +166,7 @@ void buildSecondScene(World& world) {
     screen.top_bar = *sniper.hud.topBar;
     screen.touch_canvas = *sniper.hud.touchCanvas;
     screen.action_Camera = *rig.actionView;
+    screen.scope = *sniper.hud.scope;
     screen.bar_text = *sniper.hud.coins;
     screen.slide = *sniper.hud.zoomSteps;
     screen.rateus_panel = *sniper.panels.rateUs;

@@ -1,9 +1,14 @@
+#include <algorithm>
+#include <cctype>
+
 #include "campaigns/second/carousel_menu.h"
 #include "campaigns/second/panel_menu.h"
 #include "content/art/sounds/sounds.h"
 #include "content/art/ui/screen_kit.h"
+#include "content/scenes/second/second_scene.h"
 #include "content/scenes/second_menus/front_ends.h"
 #include "content/scenes/second_menus/rifle_stand.h"
+#include "content/scenes/second_menus/stat_line.h"
 #include "platform/audio/audio_source.h"
 #include "platform/render/camera.h"
 #include "platform/storage/preferences.h"
@@ -13,32 +18,6 @@ namespace vx::second_menus {
 using namespace screen_kit;
 
 namespace {
-
-/// The 22 files of the campaign: what the contract is and what the briefing says.
-constexpr std::array<std::pair<std::string_view, std::string_view>, second_campaign::missionCount> files{{
-    {"THE CAFE TALKERS", "Two men plot over coffee on the square. Take the one in the grey coat before they part."},
-    {"THE DRAWN GUN", "A man has pulled a pistol outside the grocery. Stop him before he fires at the crowd."},
-    {"THE HANDSHAKE", "A deal is struck by the bank. Drop the buyer once the briefcase changes hands."},
-    {"ROTOR WASH", "A helicopter waits on the hotel roof for its passenger. He must not reach it."},
-    {"RETURN FIRE", "Hired soldiers hold the yard and they shoot back. Clear them from the tower."},
-    {"THE DEMOLITION", "A crew is wiring the old depot. Take the man with the detonator. Three magazines."},
-    {"THE ROPE", "A thief climbs the government building on a rope. He must not reach the window."},
-    {"THE BOMBER", "A man with a vest walks to the market. Stop him well short of the stalls."},
-    {"THE HOSTAGE", "A gunman holds a clerk at the cash machine. One clean shot. Three magazines."},
-    {"THE VAN", "The bank robber runs for his van. Stop him before the engine turns."},
-    {"NIGHT COURIER", "A courier carries stolen plans through the lamp-lit avenue. Intercept him."},
-    {"THE WATCHER", "A lookout on the dress shop's roof signals the gang. Silence him first."},
-    {"PRISON YARD", "An inmate's helpers wait by the yard wall. Take them before the break."},
-    {"THE INFORMER", "A man sells names by the fountain. End the sale before the envelope moves."},
-    {"SECOND HANDSHAKE", "The buyer's partner tries the deal again at the bank. Finish what was begun."},
-    {"HIGH WIRE", "A second climber tries the rope at dusk. Cut his climb short."},
-    {"CROSSFIRE", "Soldiers in the street and on the roofs. Keep your head down and count your rounds."},
-    {"THE CHASE", "A fleeing boss zig-zags through the traffic. Lead him and squeeze."},
-    {"THE LAST BRIEFCASE", "The final case of money changes hands at the cafe. Take the courier."},
-    {"THE GOVERNOR'S GUEST", "A hired gun poses as a guest at the government steps. Find him first."},
-    {"BLACKOUT", "The city's lights are out and the gang moves by torchlight. Find the leader."},
-    {"THE LAST CONTRACT", "The man who hired them all walks the avenue alone. End it."},
-}};
 
 /// The prices of each kind's items, from item 1.
 constexpr std::array<std::array<int, 4>, 4> prices{{{0, 1500, 4000, 8000}, {800, 2500}, {1000, 3000}, {600, 2000}}};
@@ -62,9 +41,13 @@ void buildCarouselMenu(World& world) {
     menu.aud->clip = sounds::menuTheme();
     menu.aud->loop = true;
     menu.aud->playOnEnable = true;
-    for (const auto& [title, description] : files) {
+    // The files are the missions' own titles and briefings, as the mission shows them when it opens.
+    for (const second::Mission& mission : second::missions()) {
+        std::string title(mission.title);
+        std::ranges::transform(title, title.begin(),
+                               [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
         menu.MissionStateMent.emplace_back(title);
-        menu.MissionDescription.emplace_back(description);
+        menu.MissionDescription.emplace_back(mission.briefing);
     }
 
     Object& room = world.create("Carousel Room");
@@ -98,12 +81,12 @@ void buildCarouselMenu(World& world) {
     ui.add<Canvas>();
     Object& root = addElement(ui, "Root").stretch().object();
 
-    // Always over the screens: coins and sound
+    // Always over the screens: coins and sound. The count reads on from the coin, whatever its length.
     {
         menu.coins =
-            words(root, "Coins", "COINS :: 0", {1, 0}, {-24, 28}, {300, 44}, 30, Align::Right, Face::CondensedBold);
+            words(root, "Coins", "COINS :: 0", {1, 0}, {-24, 28}, {212, 44}, 30, Align::Left, Face::CondensedBold);
         menu.coins->color = theme::amber;
-        menu.coins_sprite = picture(root, "Coin Sprite", Icon::Coin, {1, 0}, {-330, 28}, 44).object();
+        menu.coins_sprite = picture(root, "Coin Sprite", Icon::Coin, {1, 0}, {-242, 28}, 44).object();
         menu.sound_on = iconButton(root, "Sound On", Icon::Sound, {1, 1}, {-24, -24}).object();
         menu.sound_on->get<Button>().onClick.connect(menu, &start_script::audio_mute);
         menu.sound_off = iconButton(root, "Sound Off", Icon::Music, {1, 1}, {-24, -24}).object();
@@ -146,7 +129,7 @@ void buildCarouselMenu(World& world) {
         constexpr std::array<std::string_view, 4> captions{"DAMAGE", "RANGE", "ZOOM", "STABILITY"};
         for (std::size_t s = 0; s < 4; ++s) {
             const StatParts row =
-                statRow(stats, captions[s], captions[s], {24, 76 + 60 * static_cast<float>(s)}, 272, 1);
+                statLine(stats, captions[s], captions[s], {24, 76 + 60 * static_cast<float>(s)}, 272, 1);
             row.value->object().setActive(false);
             menu.stats[s] = *row.slider;
         }

@@ -4,6 +4,7 @@
 #include "content/art/ui/screen_kit.h"
 #include "content/scenes/second_menus/front_ends.h"
 #include "content/scenes/second_menus/rifle_stand.h"
+#include "content/scenes/second_menus/stat_line.h"
 #include "platform/audio/audio_source.h"
 #include "platform/render/camera.h"
 #include "platform/sdk/link_opener.h"
@@ -23,8 +24,8 @@ constexpr std::array<std::string_view, 4> statCaptions{"DAMAGE", "RANGE", "ZOOM"
 std::array<StatRow, 4> statCard(Object& card, float top, float width) {
     std::array<StatRow, 4> rows;
     for (std::size_t row = 0; row < rows.size(); ++row) {
-        const StatParts parts = statRow(card, statCaptions[row], statCaptions[row],
-                                        {24, top + 64 * static_cast<float>(row)}, width - 48, 10);
+        const StatParts parts = statLine(card, statCaptions[row], statCaptions[row],
+                                         {24, top + 64 * static_cast<float>(row)}, width - 48, 10);
         rows[row] = {*parts.slider, *parts.value};
     }
     return rows;
@@ -91,6 +92,7 @@ void buildPanelMenu(World& world) {
     back.onClick.connect(menu, &start_game_new::Back);
     back.key = Key::Escape;
     Text& topCoins = coinCounter(top, "Coins", {1, 0}, {-24, 24});
+    menu.barCoinsText = topCoins;
     top.setActive(false);
 
     // The main screen: the campaign's title, the card of the rifle in hand and the ways on.
@@ -183,12 +185,14 @@ void buildPanelMenu(World& world) {
     {
         heading(armoury, "Title", "ARMOURY", {0.5f, 0}, {0, 28}, {560, 60}, 54, Align::Centre);
         for (std::size_t rifle = 0; rifle < panelRifles.size(); ++rifle) {
-            const float x = (static_cast<float>(rifle) - 1.5f) * 250;
-            Object& tile = card(armoury, fmt::format("Rifle Tile {}", rifle), "", {0.5f, 1}, {x, -24}, {230, 150});
-            heading(tile, "Name", panelRifles[rifle].name, {0.5f, 0}, {0, 14}, {200, 40}, 30, Align::Centre);
-            picture(tile, "Coin", Icon::Coin, {0.5f, 0}, {-60, 74}, 34);
+            // Four abreast within a 4:3 screen's width.
+            const float x = (static_cast<float>(rifle) - 1.5f) * 228;
+            Object& tile = card(armoury, fmt::format("Rifle Tile {}", rifle), "", {0.5f, 1}, {x, -24}, {216, 150});
+            heading(tile, "Name", panelRifles[rifle].name, {0.5f, 0}, {0, 14}, {196, 40}, 30, Align::Centre);
+            // The coin stands clear of the price, and the pair sits in the middle of the tile.
+            picture(tile, "Coin", Icon::Coin, {0.5f, 0}, {-62, 76}, 34);
             words(tile, "Price", rifle == 0 ? "OWNED" : fmt::format("{}", panelRifles[rifle].price), {0.5f, 0},
-                  {20, 72}, {130, 40}, 28, Align::Left, Face::CondensedBold)
+                  {22, 72}, {120, 40}, 28, Align::Left, Face::CondensedBold)
                 .color = theme::amber;
         }
         armoury.setActive(false);
@@ -199,7 +203,8 @@ void buildPanelMenu(World& world) {
     menu.level_selection = levels;
     {
         unlock_level& grid = levels.add<unlock_level>();
-        heading(levels, "Title", "SELECT A MISSION", {0.5f, 0}, {0, 28}, {640, 60}, 54, Align::Centre);
+        // Clear of the coin counter on a 4:3 screen.
+        heading(levels, "Title", "SELECT A MISSION", {0.5f, 0}, {0, 30}, {480, 56}, 44, Align::Centre);
         for (int mission = 0; mission < second_campaign::missionCount; ++mission) {
             const int column = mission % 6, row = mission / 6;
             const Vec2 position{(static_cast<float>(column) - 2.5f) * 150, 120 + static_cast<float>(row) * 130};
@@ -223,7 +228,8 @@ void buildPanelMenu(World& world) {
             // The lock lies over the button, and so takes the finger that would press it.
             Object& lock = at(levels, fmt::format("Lock {}", mission + 1), {0.5f, 0}, position, {132, 112}).object();
             lock.add<ImageView>().color = rgb(0x000000, 0.01f);
-            picture(lock, "Lock", Icon::Lock, {0.5f, 0.5f}, {0, 0}, 44, theme::mutedText);
+            // A badge in the corner, so that the number under it still reads.
+            picture(lock, "Lock", Icon::Lock, {1, 1}, {-10, -10}, 30, theme::mutedText);
             grid.lock_btn.emplace_back(lock);
             grid.current_btn.emplace_back(current.object());
             grid.cleared_btn.emplace_back(cleared);
@@ -242,8 +248,10 @@ void buildPanelMenu(World& world) {
             words(box, fmt::format("Rifle {}", rifle), panelRifles[rifle].name, {0, 0}, {28, y}, {280, 40}, 28,
                   Align::Left, Face::CondensedBold);
             picture(box, fmt::format("Coin {}", rifle), Icon::Coin, {1, 0}, {-180, y + 2}, 34);
-            words(box, fmt::format("Price {}", rifle), fmt::format("{}", panelRifles[rifle].price), {1, 0}, {-28, y},
-                  {140, 40}, 28, Align::Right, Face::CondensedBold)
+            // The first rifle comes with the campaign, as the armoury says.
+            words(box, fmt::format("Price {}", rifle),
+                  rifle == 0 ? "OWNED" : fmt::format("{}", panelRifles[rifle].price), {1, 0}, {-28, y}, {140, 40}, 28,
+                  Align::Right, Face::CondensedBold)
                 .color = theme::amber;
         }
         button(box, "TO THE RIFLES", "TO THE RIFLES", {0.5f, 1}, {0, -24}, {300, 72}, Look::Main, menu,

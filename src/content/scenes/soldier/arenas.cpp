@@ -2,6 +2,7 @@
 
 #include "content/art/city/city_kit.h"
 #include "content/art/palette.h"
+#include "content/scenes/soldier/arena_scenery.h"
 #include "platform/physics/collider.h"
 #include "platform/render/environment.h"
 #include "platform/render/mesh_builder.h"
@@ -22,54 +23,81 @@ struct Style {
     Color ground, wall, cover, coverTop;
     Environment::Look sky;
     Vec3 sunEuler;
+    float sunIntensity = 1.2f;
 };
 
+Environment::Look dockSky() {
+    Environment::Look look = Environment::day();
+    look.haze = rgb(0xc8d4de);
+    look.hazeDistance = 520;  // the far shore across the water fades, the quay does not
+    return look;
+}
+
+/// A clear, deep sky over dry ground, warm and dusty at the horizon.
 Environment::Look desertSky() {
     Environment::Look look = Environment::day();
-    look.zenith = rgb(0x6fa0d0);
-    look.horizon = rgb(0xf0dcb8);
-    look.haze = rgb(0xe8d2a8);
-    look.hazeDistance = 260;
+    // The horizon's own colour is a pale blue, so that the mix up to the zenith stays blue; the warmth is the haze's,
+    // which lies only along the skyline and over the far mesas.
+    look.zenith = rgb(0x1c52a8);
+    look.horizon = rgb(0xc4d6e8);
+    look.haze = rgb(0xf0d2a0);
+    look.hazeDistance = 380;
+    look.cloudCover = 0.08f;
+    look.skyAmbient = rgb(0x86a2c8);
+    look.groundAmbient = rgb(0xb08a5c);
     look.lightTint = rgb(0xfff0d8);
     return look;
 }
 
 Environment::Look snowSky() {
     Environment::Look look = Environment::day();
-    look.zenith = rgb(0x5f86b4);
+    look.zenith = rgb(0x4f7cb0);
     look.horizon = rgb(0xd6e2f0);
     look.haze = rgb(0xc8d6e8);
-    look.hazeDistance = 260;
+    look.hazeDistance = 420;
     look.cloudCover = 0.35f;
     look.lightScale = 0.85f;
     look.lightTint = rgb(0xfff4e4);
     return look;
 }
 
+/// A low warm sun ahead, through a humid haze that turns the far trees gold; the forest stands against it in deep
+/// greens, and the shade under it stays dark.
 Environment::Look jungleSky() {
     Environment::Look look = Environment::day();
-    look.zenith = rgb(0x5a8fb8);
-    look.horizon = rgb(0xc8dcc0);
-    look.haze = rgb(0x86a482);
-    look.hazeDistance = 180;
-    look.cloudCover = 0.5f;
-    look.groundAmbient = rgb(0x4a6a3a);
+    look.zenith = rgb(0x4c82aa);
+    look.horizon = rgb(0xe6dcae);
+    look.haze = rgb(0xb4a464);
+    look.hazeDistance = 380;
+    look.cloudCover = 0.3f;
+    look.skyAmbient = rgb(0x6e8a6a);
+    look.groundAmbient = rgb(0x2e4422);
+    look.lightScale = 0.95f;
+    look.lightTint = rgb(0xffd49a);
     return look;
 }
 
 const std::array<Style, bandCount>& styles() {
     static const std::array<Style, bandCount> all{{
-        {"Dockyard", rgb(0x8a8782), palette::graphite, palette::teal, palette::red, Environment::day(), {45, -30, 0}},
+        {"Dockyard", rgb(0x8a8782), palette::graphite, palette::teal, palette::red, dockSky(), {45, -30, 0}},
         {"Desert Compound", palette::sand, rgb(0xc89a68), rgb(0x9a6a44), palette::olive, desertSky(), {60, 20, 0}},
-        {"Snow Base", rgb(0xe4edf8), rgb(0x4e5864), rgb(0x667484), palette::orange, snowSky(), {30, -60, 0}},
-        {"Jungle Camp", rgb(0x557236), rgb(0x5a3e28), palette::walnut, palette::forest, jungleSky(), {55, 40, 0}},
+        {"Snow Base", rgb(0xe4edf8), rgb(0x4a3424), rgb(0x4c5a6a), palette::orange, snowSky(), {30, -60, 0}},
+        {"Jungle Camp",
+         rgb(0x2f4c22),
+         rgb(0x3b2a1c),
+         palette::walnut,
+         palette::forest,
+         jungleSky(),
+         {24, 195, 0},
+         1.0f},
         {"Night Street",
          palette::asphalt,
          palette::brick,
          palette::charcoal,
          palette::wine,
          Environment::night(),
-         {40, 10, 0}},
+         {40, 10, 0},
+         0.25f},
     }};
     return all;
 }
@@ -166,88 +194,16 @@ void coverPiece(MeshBuilder& m, Object& solids, const Style& style, int band, Ve
 constexpr std::array<Vec3, 6> sideLamps{
     {{-42, 0, -12}, {-42, 0, 8}, {-42, 0, 28}, {42, 0, -12}, {42, 0, 8}, {42, 0, 28}}};
 
-void scenery(MeshBuilder& m, const Style& style, int band) {
-    switch (band) {
-        case 0:  // cranes and stacked containers along the quay
-            for (const float x : {-30.0f, 30.0f}) {
-                const MeshBuilder::Frame frame = m.at({x, 0, 52});
-                m.beam({-3, 0, 0}, {-3, 22, 0}, {0.6f, 0.6f}, palette::mustard);
-                m.beam({3, 0, 0}, {3, 22, 0}, {0.6f, 0.6f}, palette::mustard);
-                m.beam({-3, 22, -12}, {-3, 22, 14}, {0.8f, 0.8f}, palette::mustard);
-                m.box({0, 21, 0}, {7, 2.5f, 3}, palette::mustard);
-            }
-            for (int i = 0; i < 8; ++i) {
-                const Color colours[] = {palette::red, palette::teal, palette::navy, palette::orange};
-                m.bevelledBox({-42.0f + i * 12.0f, 1.3f, 46}, {11, 2.6f, 2.5f}, 0.05f, colours[i % 4]);
-                m.bevelledBox({-36.0f + i * 12.0f, 3.9f, 46}, {11, 2.6f, 2.5f}, 0.05f, colours[(i + 1) % 4]);
-            }
-            m.box({0, -0.6f, 70}, {200, 0.2f, 30}, rgb(0x3d6a80));  // the water beyond the quay
-            break;
-        case 1:  // flat-roofed houses and a water tower
-            for (int i = 0; i < 6; ++i) {
-                const float x = -45.0f + i * 18.0f;
-                const Color plaster[] = {rgb(0xd4a878), rgb(0xe6cfa4), rgb(0xc88058)};
-                m.box({x, 3, 50}, {12, 6, 9}, plaster[i % 3]);
-                m.box({x, 6.2f, 50}, {12.4f, 0.4f, 9.4f}, plaster[i % 3].shaded(0.8f));
-                m.box({x, 1.2f, 45.48f}, {1.4f, 2.4f, 0.06f}, palette::brown);
-                for (const float w : {-3.5f, 3.5f}) m.box({x + w, 3.6f, 45.48f}, {1.2f, 1.0f, 0.06f}, palette::ink);
-            }
-            m.tube({44, 0, 44}, {44, 9, 44}, 0.3f, 0.3f, palette::brown);
-            m.tube({44, 9, 44}, {44, 12, 44}, 2.2f, 2.2f, palette::grey);
-            break;
-        case 2:  // pines heavy with snow and a radar hut
-            for (int i = 0; i < 12; ++i) {
-                const Vec3 at{-50.0f + i * 9.0f, 0, 50.0f + static_cast<float>(i % 3) * 4};
-                m.tube(at, at + Vec3{0, 2, 0}, 0.3f, 0.3f, palette::brown);
-                m.taper(at + Vec3{0, 1.5f, 0}, {4, 4}, at + Vec3{0, 8, 0}, {0.2f, 0.2f}, palette::forest);
-                m.taper(at + Vec3{0, 5, 0}, {2.6f, 2.6f}, at + Vec3{0, 9, 0}, {0.1f, 0.1f}, rgb(0xffffff));
-            }
-            m.box({40, 2.5f, -45}, {10, 5, 8}, rgb(0xa8402e));
-            m.box({40, 5.1f, -45}, {10.4f, 0.3f, 8.4f}, rgb(0xf4f8ff));
-            m.ellipsoid({40, 7, -45}, {3, 1.5f, 3}, rgb(0xeeeeee));
-            // Timber cabins with snowed roofs before the pines, warm against the cold.
-            for (const float x : {-26.0f, 0.0f, 26.0f}) {
-                m.box({x, 2, 46}, {8, 4, 5}, rgb(0x9a4426));
-                m.taper({x, 4, 46}, {8.6f, 5.6f}, {x, 6.2f, 46}, {8.6f, 0.2f}, rgb(0xf4f8ff));
-                m.box({x - 2, 1.8f, 43.48f}, {1.4f, 1.2f, 0.06f}, {palette::lampLight, Surface::NightGlass});
-                m.box({x + 2, 1.8f, 43.48f}, {1.4f, 1.2f, 0.06f}, {palette::lampLight, Surface::NightGlass});
-            }
-            break;
-        case 3: {  // trees, tents and a watchtower
-            for (int i = 0; i < 14; ++i) {
-                const MeshBuilder::Frame frame = m.at({-52.0f + i * 8.0f, 0, 48.0f + static_cast<float>(i % 2) * 6});
-                art::city::addTree(m, 9 + static_cast<float>(i % 3) * 2);
-            }
-            for (const float x : {-36.0f, 36.0f}) {
-                m.taper({x, 0, -48}, {7, 6}, {x, 3.5f, -48}, {0.4f, 6}, palette::olive);
-            }
-            const MeshBuilder::Frame tower = m.at({46, 0, 46});
-            for (const float x : {-1.5f, 1.5f}) {
-                for (const float z : {-1.5f, 1.5f}) m.beam({x, 0, z}, {x, 8, z}, {0.3f, 0.3f}, palette::walnut);
-            }
-            m.box({0, 8.2f, 0}, {4, 0.4f, 4}, palette::walnut);
-            m.taper({0, 9.5f, 0}, {4.6f, 4.6f}, {0, 11, 0}, {0.3f, 0.3f}, palette::leaf);
-            break;
-        }
-        default:  // a row of lit buildings with shops, and street lamps
-            for (int i = 0; i < 6; ++i) {
-                const MeshBuilder::Frame frame = m.at({-45.0f + i * 18.0f, 0, 50});
-                art::city::addBuilding(m, {.size = {16, 14.0f + static_cast<float>(i % 3) * 6, 10},
-                                           .walls = i % 2 ? palette::brick : rgb(0x8a7a6a),
-                                           .seed = static_cast<std::uint32_t>(i + 3)});
-            }
-            for (int i = 0; i < 5; ++i) {
-                const MeshBuilder::Frame frame = m.at({-36.0f + i * 18.0f, 0, -44});
-                art::city::addStreetLamp(m);
-            }
-            for (const Vec3& at : sideLamps) {
-                const MeshBuilder::Frame frame = m.at(at, {0, at.x < 0 ? -90.0f : 90.0f, 0});
-                art::city::addStreetLamp(m);
-            }
-            break;
-    }
-    (void)style;
-}
+/// Lamps hung on wires across the night street, high over the soldiers' posts, so that each post stands in light.
+constexpr std::array<Vec3, 9> wireLamps{{{-16, 7, 12},
+                                         {0, 7, 12},
+                                         {16, 7, 12},
+                                         {-22, 7, 26},
+                                         {0, 7, 26},
+                                         {22, 7, 26},
+                                         {-12, 7, 34},
+                                         {12, 7, 34},
+                                         {28, 7, 34}}};
 
 }  // namespace
 
@@ -282,31 +238,22 @@ Object& buildArena(World& world, int band) {
     root.setPosition(plan.origin);
     ArenaSky& sky = root.add<ArenaSky>();
     sky.look = style.sky;
-    root.addChild("Sun", {}, style.sunEuler).add<Sun>().intensity = band == 4 ? 0.25f : 1.2f;
+    root.addChild("Sun", {}, style.sunEuler).add<Sun>().intensity = style.sunIntensity;
 
     Object& solids = root.addChild("Solids");
     Object& ground = solids.addChild("Ground", {0, -0.5f, 0});
     ground.add<BoxCollider>(Vec3{half * 2 + 40, 1, half * 2 + 40});
 
     MeshBuilder m;
-    m.box({0, -0.5f, 0}, {half * 2 + 120, 1, half * 2 + 120}, style.ground);
-    // Markings on the ground, so that distance and speed read: lines for the dock and the street, patches elsewhere.
-    for (int i = -3; i <= 3; ++i) {
-        // The dock's are painted yellow lines; the snow's are blue-shadowed tracks.
-        const bool lines = band == 0 || band == 4;
-        const Color mark = band == 4   ? palette::paper
-                           : band == 0 ? palette::mustard
-                           : band == 2 ? rgb(0xc4d4ea)
-                                       : style.ground.shaded(0.85f);
-        m.box({static_cast<float>(i) * 12, 0.01f, 0}, {lines ? 0.3f : 4, 0.02f, half * 2}, mark);
-    }
+    MeshBuilder flat;  // drawn without shadows
+    addGround(m, band, style.ground, half);
     // The walls round the arena keep the player in.
     for (int side = 0; side < 4; ++side) {
         const bool alongX = side < 2;
         const float offset = side % 2 ? half : -half;
         const Vec3 centre = alongX ? Vec3{0, 1.5f, offset} : Vec3{offset, 1.5f, 0};
         const Vec3 size = alongX ? Vec3{half * 2 + 1, 3, 1} : Vec3{1, 3, half * 2 + 1};
-        m.box(centre, size, style.wall);
+        addPerimeterWall(m, flat, band, centre, size, style.wall);
         solid(solids, centre, size);
     }
     // Cover across the way from the start to the soldiers.
@@ -320,13 +267,36 @@ Object& buildArena(World& world, int band) {
                                       {16, 0, 20},
                                       {-30, 0, 10},
                                       {30, 0, 10}}};
-    for (std::size_t i = 0; i < cover.size(); ++i)
-        coverPiece(m, solids, style, band, cover[i], i % 3 == 2 ? 90.0f : 0.0f, coverColour(style, band, i));
-    scenery(m, style, band);
+    for (std::size_t i = 0; i < cover.size(); ++i) {
+        const float turn = i % 3 == 2 ? 90.0f : 0.0f;
+        coverPiece(m, solids, style, band, cover[i], turn, coverColour(style, band, i));
+        addCoverDressing(flat, band, cover[i], turn);
+    }
+    addScenery(m, flat, band, half);
+    if (band == 4) {
+        for (const Vec3& at : sideLamps) {
+            const MeshBuilder::Frame frame = m.at(at, {0, at.x < 0 ? -90.0f : 90.0f, 0});
+            art::city::addStreetLamp(m);
+        }
+        for (const float z : {12.0f, 26.0f, 34.0f}) {
+            m.beam({-half, 7.4f, z}, {half, 7.4f, z}, {0.04f, 0.04f}, palette::ink);
+            for (const float x : {-half, half}) m.beam({x, 3, z}, {x, 7.6f, z}, {0.15f, 0.15f}, palette::ink);
+        }
+        for (const Vec3& at : wireLamps) {
+            m.beam(at + Vec3{0, 0.4f, 0}, at + Vec3{0, 0.1f, 0}, {0.03f, 0.03f}, palette::ink);
+            m.taper(at - Vec3{0, 0.2f, 0}, {1.1f, 1.1f}, at + Vec3{0, 0.1f, 0}, {0.3f, 0.3f}, palette::graphite);
+            m.ellipsoid(at - Vec3{0, 0.25f, 0}, {0.4f, 0.22f, 0.4f}, {palette::lampLight, Surface::NightGlow});
+        }
+    }
 
     Object& look = root.addChild("Scenery");
     MeshRenderer& renderer = look.add<MeshRenderer>(m.build());
     renderer.isStatic = true;
+    if (!flat.empty()) {
+        MeshRenderer& unshadowed = root.addChild("Unshadowed Scenery").add<MeshRenderer>(flat.build());
+        unshadowed.isStatic = true;
+        unshadowed.castsShadows = false;
+    }
     if (band == 4) {
         for (int i = 0; i < 5; ++i) {
             Lamp& lamp = root.addChild("Lamp", {-36.0f + i * 18.0f, 5.5f, -43}).add<Lamp>();
@@ -337,6 +307,11 @@ Object& buildArena(World& world, int band) {
             Lamp& lamp = root.addChild("Lamp", at + Vec3{at.x < 0 ? 1.2f : -1.2f, 5.5f, 0}).add<Lamp>();
             lamp.height = 5.5f;
             lamp.radius = 8;
+        }
+        for (const Vec3& at : wireLamps) {
+            Lamp& lamp = root.addChild("Lamp", at).add<Lamp>();
+            lamp.height = at.y;
+            lamp.radius = 7;
         }
     }
     return root;

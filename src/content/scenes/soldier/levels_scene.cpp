@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cctype>
+
 #include "campaigns/soldier/civilian.h"
 #include "campaigns/soldier/detectors.h"
 #include "campaigns/soldier/fighter.h"
@@ -84,8 +87,10 @@ Template deadBodyOf(const art::PersonLook& look) {
 }
 
 art::PersonLook soldierLook(int band, int index) {
-    static const std::array<Color, bandCount> uniforms{palette::navy, palette::tan, palette::silver, palette::forest,
-                                                       palette::charcoal};
+    // Khaki in the forest and a pale urban grey by night, so that the soldiers stand out against the dark green and
+    // the dark street.
+    static const std::array<Color, bandCount> uniforms{palette::navy, palette::tan, palette::silver, rgb(0x9a8a52),
+                                                       rgb(0x8a93a2)};
     art::PersonLook look = art::man().skinTone(index % 6).helmet(uniforms[static_cast<std::size_t>(band)].shaded(0.8f));
     look.top = art::Top::Guard;
     look.topColor = uniforms[static_cast<std::size_t>(band)];
@@ -233,24 +238,36 @@ Text& label(Object& parent, std::string_view name, Vec2 anchor, Vec2 at, Vec2 si
     return caption(element(parent, name, anchor, at, size), words, height);
 }
 
-Button& panelButton(Object& parent, std::string_view text, Vec2 at, theme::Look look = theme::Look::Secondary) {
-    RectTransform& rect = element(parent, text, {0.5f, 0.5f}, at, {220, 64});
-    return theme::makeButton(rect, text, look);
+/// A panel's button, named `name` and labelled with it in capitals, as every button of the game is.
+Button& panelButton(Object& parent, std::string_view name, Vec2 at, theme::Look look = theme::Look::Secondary) {
+    RectTransform& rect = element(parent, name, {0.5f, 0.5f}, at, {220, 64});
+    std::string label(name);
+    std::transform(label.begin(), label.end(), label.begin(), [](unsigned char c) { return std::toupper(c); });
+    return theme::makeButton(rect, label, look);
 }
 
-/// A centred end or pause panel with its heading and a line beneath it; returns the panel.
-Object& endPanel(Object& canvas, std::string_view name, std::string_view heading, std::string_view line, Color accent) {
+/// A centred end or pause panel: a round badge with its icon sits on the top edge, over the heading, a rule in
+/// the same colour and a line beneath it; returns the panel.
+Object& endPanel(Object& canvas, std::string_view name, std::string_view heading, std::string_view line, Color accent,
+                 icons::Icon icon) {
     RectTransform& cover = filling(canvas, name);
     plate(cover, rgb(0x000000, 0.45f), 0);
-    RectTransform& box = element(cover.object(), "Box", {0.5f, 0.5f}, {0, 0}, {560, 360});
+    RectTransform& box = element(cover.object(), "Box", {0.5f, 0.5f}, {0, 10}, {560, 380});
     theme::makePanel(box);
-    RectTransform& band = element(box.object(), "Band", {0.5f, 0}, {0, 0}, {560, 8});
-    plate(band, accent, 4);
-    Text& title = theme::makeHeading(element(box.object(), "Heading", {0.5f, 0}, {0, 30}, {500, 70}), heading);
+    RectTransform& badge = element(box.object(), "Badge", {0.5f, 0}, {0, -44}, {88, 88});
+    plate(badge, accent, 44).raycastTarget = false;
+    stage::picture(filling(badge.object(), "Icon", 20), icons::texture(icon), theme::amberText);
+    Text& title = theme::makeHeading(element(box.object(), "Heading", {0.5f, 0}, {0, 50}, {500, 64}), heading);
     title.format.align = Align::Centre;
-    label(box.object(), "Line", {0.5f, 0}, {0, 100}, {500, 36}, line, 24).color = theme::mutedText;
+    plate(element(box.object(), "Rule", {0.5f, 0}, {0, 118}, {80, 4}), accent, 2);
+    label(box.object(), "Line", {0.5f, 0}, {0, 130}, {500, 36}, line, 24).color = theme::mutedText;
     cover.object().setActive(false);
     return cover.object();
+}
+
+/// An icon beside a HUD figure.
+void hudIcon(Object& parent, std::string_view name, icons::Icon icon, Vec2 anchor, Vec2 at, float size) {
+    stage::picture(element(parent, name, anchor, at, {size, size}), icons::texture(icon), theme::text);
 }
 
 }  // namespace
@@ -287,12 +304,18 @@ void buildSoldierLevels(World& world) {
 
     RectTransform& top = element(play.object(), "Top Bar", {0.5f, 0}, {0, 14}, {520, 64});
     theme::makePanel(top);
-    game.EnemySoldiersLeftText = &label(top.object(), "Soldiers Left", {0, 0.5f}, {20, 0}, {200, 50}, "0 / 0", 34);
-    label(top.object(), "Soldiers Caption", {0, 0.5f}, {150, 0}, {120, 40}, "LEFT", 20).color = theme::mutedText;
-    game.TimerText = &label(top.object(), "Timer", {1, 0.5f}, {-90, 0}, {120, 50}, std::to_string(levelSeconds), 34);
-    label(top.object(), "Timer Caption", {1, 0.5f}, {-20, 0}, {70, 40}, "SEC", 20).color = theme::mutedText;
+    hudIcon(top.object(), "Soldiers Icon", icons::Icon::Crosshair, {0, 0.5f}, {22, 0}, 36);
+    game.EnemySoldiersLeftText =
+        &caption(element(top.object(), "Soldiers Left", {0, 0.5f}, {70, 0}, {120, 50}), "0 / 0", 34, Align::Left);
+    label(top.object(), "Soldiers Caption", {0, 0.5f}, {185, 0}, {70, 40}, "LEFT", 20).color = theme::mutedText;
+    plate(element(top.object(), "Divider", {0.5f, 0.5f}, {10, 0}, {2, 40}), rgb(0xffffff, 0.12f), 0);
+    hudIcon(top.object(), "Timer Icon", icons::Icon::Clock, {1, 0.5f}, {-196, 0}, 34);
+    game.TimerText = &caption(element(top.object(), "Timer", {1, 0.5f}, {-78, 0}, {100, 50}),
+                              std::to_string(levelSeconds), 34, Align::Right);
+    label(top.object(), "Timer Caption", {1, 0.5f}, {-18, 0}, {56, 40}, "SEC", 20).color = theme::mutedText;
 
-    RectTransform& bar = element(play.object(), "Health Bar", {0, 0}, {24, 24}, {300, 30});
+    hudIcon(play.object(), "Health Icon", icons::Icon::Heart, {0, 0}, {22, 20}, 38);
+    RectTransform& bar = element(play.object(), "Health Bar", {0, 0}, {70, 24}, {300, 30});
     plate(bar, theme::track, 8);
     ImageView& fill = plate(filling(bar.object(), "Fill", 4), rgb(0x5cc25c), 6);
     fill.fill = ImageView::Fill::Horizontal;
@@ -303,8 +326,7 @@ void buildSoldierLevels(World& world) {
         fill.color = left > 30 ? rgb(0x5cc25c) : rgb(0xd84a3a);
     });
 
-    RectTransform& pauseRect = element(play.object(), "Pause", {1, 0}, {-24, 14}, {64, 64});
-    Button& pauseButton = theme::makeButton(pauseRect, "II", theme::Look::Secondary);
+    Button& pauseButton = stage::iconButton(play.object(), "Pause", icons::Icon::Pause, {1, 0}, {-24, 14}, 64);
     pauseButton.key = Key::Escape;
 
     RectTransform& stickRect = element(play.object(), "Stick", {0, 1}, {60, -60}, {220, 220});
@@ -318,46 +340,61 @@ void buildSoldierLevels(World& world) {
 
     RectTransform& fireRect = element(play.object(), "Fire", {1, 1}, {-70, -80}, {150, 150});
     plate(fireRect, theme::amber.withAlpha(0.9f), 75);
-    caption(filling(fireRect.object(), "Label"), "FIRE", 30, Align::Centre, theme::amberText);
+    plate(element(fireRect.object(), "Ring", {0.5f, 0.5f}, {0, 0}, {132, 132}), rgb(0x000000, 0.1f), 66).raycastTarget =
+        false;
+    stage::picture(element(fireRect.object(), "Icon", {0.5f, 0}, {0, 22}, {64, 64}),
+                   icons::texture(icons::Icon::Crosshair), theme::amberText);
+    caption(element(fireRect.object(), "Label", {0.5f, 1}, {0, -22}, {120, 36}), "FIRE", 28, Align::Centre,
+            theme::amberText)
+        .effect = Text::Effect::None;
     VirtualButton& fire = fireRect.object().add<VirtualButton>();
     fire.key = Key::Space;
 
-    RectTransform& cross = element(play.object(), "Crosshair", {0.5f, 0.5f}, {0, 0}, {6, 6});
-    plate(cross, rgb(0xffffff, 0.9f), 3).raycastTarget = false;
+    // A dot with four ticks round it, clear of the middle so that the target shows.
+    RectTransform& cross = element(play.object(), "Crosshair", {0.5f, 0.5f}, {0, 0}, {40, 40});
+    plate(element(cross.object(), "Dot", {0.5f, 0.5f}, {0, 0}, {5, 5}), rgb(0xffffff, 0.95f), 2.5f).raycastTarget =
+        false;
+    for (const Vec2& tick : {Vec2{0, -14}, Vec2{0, 14}, Vec2{-14, 0}, Vec2{14, 0}}) {
+        const Vec2 size = tick.x == 0 ? Vec2{3, 10} : Vec2{10, 3};
+        plate(element(cross.object(), "Tick", {0.5f, 0.5f}, tick, size), rgb(0xffffff, 0.85f), 1.5f).raycastTarget =
+            false;
+    }
 
     // The panels over it
     Object& panels = world.create("Panels Canvas");
     panels.add<Canvas>().sortingOrder = 5;
     PauseGame& exits = panels.add<PauseGame>();
     const int level = world.service<Preferences>().getInt(keys::soldierLevel);
-    Object& paused = endPanel(panels, "Paused", "PAUSED", fmt::format("LEVEL {}", level), theme::amber);
+    Object& paused =
+        endPanel(panels, "Paused", "PAUSED", fmt::format("LEVEL {}", level), theme::amber, icons::Icon::Pause);
     exits.Paused = paused;
     pauseButton.onClick.connect(exits, &PauseGame::PGame);
     Object& pausedBox = *paused.childNamed("Box");
-    panelButton(pausedBox, "Resume", {0, 10}, theme::Look::Main).onClick.connect(exits, &PauseGame::RGame);
-    panelButton(pausedBox, "Restart", {-120, 100}).onClick.connect(exits, &PauseGame::Reload);
-    panelButton(pausedBox, "Home", {120, 100}).onClick.connect(exits, &PauseGame::Home);
+    panelButton(pausedBox, "Resume", {0, 30}, theme::Look::Main).onClick.connect(exits, &PauseGame::RGame);
+    panelButton(pausedBox, "Restart", {-120, 120}).onClick.connect(exits, &PauseGame::Reload);
+    panelButton(pausedBox, "Home", {120, 120}).onClick.connect(exits, &PauseGame::Home);
 
-    Object& complete = endPanel(panels, "Level Complete", "LEVEL COMPLETE",
-                                fmt::format("Level {}: every soldier is down.", level), rgb(0x5cc25c));
+    Object& complete =
+        endPanel(panels, "Level Complete", "LEVEL COMPLETE", fmt::format("Level {}: every soldier is down.", level),
+                 rgb(0x5cc25c), icons::Icon::Star);
     game.LevelCompletePanel = complete;
     Object& completeBox = *complete.childNamed("Box");
-    Button& next = panelButton(completeBox, "Next", {0, 10}, theme::Look::Main);
+    Button& next = panelButton(completeBox, "Next", {0, 30}, theme::Look::Main);
     next.onClick.connect(exits, &PauseGame::Next);
     game.NextBtn = next.object();
-    panelButton(completeBox, "Restart", {-120, 100}).onClick.connect(exits, &PauseGame::Reload);
-    panelButton(completeBox, "Home", {120, 100}).onClick.connect(exits, &PauseGame::Home);
+    panelButton(completeBox, "Restart", {-120, 120}).onClick.connect(exits, &PauseGame::Reload);
+    panelButton(completeBox, "Home", {120, 120}).onClick.connect(exits, &PauseGame::Home);
 
     // The clock is the way of losing unless the player falls first.
-    Object& over = endPanel(panels, "Game Over", "GAME OVER", "The clock ran out.", rgb(0xd84a3a));
+    Object& over = endPanel(panels, "Game Over", "GAME OVER", "The clock ran out.", rgb(0xd84a3a), icons::Icon::Skull);
     Text& reason = over.childNamed("Box")->childNamed("Line")->get<Text>();
     rig.health->onDeath.connect([&reason] { reason.text = "You were shot down."; });
     game.GameOverPanel = over;
     Object& overBox = *over.childNamed("Box");
-    panelButton(overBox, "Restart", {-120, 15}, theme::Look::Main).onClick.connect(exits, &PauseGame::Reload);
-    panelButton(overBox, "Home", {120, 15}).onClick.connect(exits, &PauseGame::Home);
+    panelButton(overBox, "Restart", {-120, 30}, theme::Look::Main).onClick.connect(exits, &PauseGame::Reload);
+    panelButton(overBox, "Home", {120, 30}).onClick.connect(exits, &PauseGame::Home);
     // Back to the band buttons, to try another level.
-    panelButton(overBox, "Levels", {0, 100}).onClick.connect(exits, &PauseGame::Next);
+    panelButton(overBox, "Levels", {0, 120}).onClick.connect(exits, &PauseGame::Next);
 }
 
 }  // namespace vx::soldier

@@ -19,6 +19,40 @@ using stage::plate;
 
 constexpr std::array<const char*, bandCount> bandNames{"DOCKYARD", "DESERT", "SNOW BASE", "JUNGLE", "NIGHT STREET"};
 
+/// The little picture on each band's card: its sky over its ground, with the sun or the moon.
+struct Postcard {
+    Color sky, ground, disc;
+};
+constexpr std::array<Postcard, bandCount> postcards{{
+    {rgb(0x7fa8d8), rgb(0x8a8782), rgb(0xfff2c8)},
+    {rgb(0x3f74c0), rgb(0xd8c39a), rgb(0xfff0b0)},
+    {rgb(0x9ab8da), rgb(0xeef3fa), rgb(0xfff8e8)},
+    {rgb(0xb8b884), rgb(0x2f4c22), rgb(0xffe0a0)},
+    {rgb(0x141c34), rgb(0x44474c), rgb(0xe8e4d8)},
+}};
+
+/// Shows a lock over a control for as long as it cannot be pressed; the menu opens levels as they are won.
+class LockBadge : public Component {
+public:
+    Ref<Button> control;
+    Ref<Object> badge;
+
+private:
+    void frame() override {
+        if (control && badge) badge->setActive(!control->interactable);
+    }
+};
+
+/// A lock drawn in a small dark disc at `anchor` of `parent`, kept in step with `control`.
+void addLock(Object& parent, Button& control, Vec2 anchor, Vec2 at, float size) {
+    RectTransform& disc = element(parent, "Lock", anchor, at, {size, size});
+    plate(disc, rgb(0x0b0e13, 0.8f), size / 2).raycastTarget = false;
+    stage::picture(filling(disc.object(), "Icon", size * 0.2f), icons::texture(icons::Icon::Lock), theme::text);
+    LockBadge& lock = parent.add<LockBadge>();
+    lock.control = control;
+    lock.badge = disc.object();
+}
+
 /// A centred panel with its heading. The level panel opens over the band panel, which stays up beneath it, so it
 /// is `opaque`: the band buttons must not show through.
 Object& panel(Object& canvas, std::string_view name, std::string_view heading, bool opaque = false) {
@@ -73,8 +107,12 @@ void buildSoldierMenu(World& world) {
     // Title
     Object& title = filling(canvas, "Title").object();
     menu.main = title;
-    caption(element(title, "Name", {0.5f, 0}, {0, 90}, {900, 110}), "SOLDIER STRIKE", 96);
-    caption(element(title, "Line", {0.5f, 0}, {0, 200}, {900, 40}),
+    // The name on a dark plate, so that it reads over the cranes and the sky behind.
+    RectTransform& namePlate = element(title, "Name Plate", {0.5f, 0}, {0, 100}, {860, 196});
+    theme::makePanel(namePlate).raycastTarget = false;
+    caption(element(namePlate.object(), "Name", {0.5f, 0}, {0, 12}, {820, 110}), "SOLDIER STRIKE", 96);
+    plate(element(namePlate.object(), "Rule", {0.5f, 0}, {0, 126}, {120, 5}), theme::amber, 2);
+    caption(element(namePlate.object(), "Line", {0.5f, 0}, {0, 140}, {820, 40}),
             "Fifty levels on foot. Clear every soldier before the clock runs out.", 26)
         .color = theme::mutedText;
     click(button(title, "Play", "PLAY", {0.5f, 1}, {0, -150}, {280, 80}, theme::Look::Main))
@@ -99,13 +137,28 @@ void buildSoldierMenu(World& world) {
     Object& bands = panel(canvas, "Bands", "CHOOSE A BAND");
     menu.mission = bands;
     for (int band = 0; band < bandCount; ++band) {
-        const float x = static_cast<float>(band - 2) * 168;
-        Button& pick = *click(button(
-            bands, fmt::format("Band {}", band + 1),
-            fmt::format("{}\nLEVELS {}-{}", bandNames[static_cast<std::size_t>(band)], band * 10 + 1, band * 10 + 10),
-            {0.5f, 0.5f}, {x, 0}, {156, 200}, band == 0 ? theme::Look::Main : theme::Look::Secondary));
+        const float x = static_cast<float>(band - 2) * 172;
+        const auto b = static_cast<std::size_t>(band);
+        Button& pick = *click(button(bands, fmt::format("Band {}", band + 1), bandNames[b], {0.5f, 0.5f}, {x, 0},
+                                     {160, 250}, band == 0 ? theme::Look::Main : theme::Look::Secondary));
+        Object& card = pick.object();
+        // The card: the band's postcard above its name and its levels.
+        RectTransform& view = element(card, "Postcard", {0.5f, 0}, {0, 10}, {140, 120});
+        plate(view, postcards[b].sky, 10).raycastTarget = false;
+        plate(element(view.object(), "Ground", {0.5f, 1}, {0, 0}, {140, 44}), postcards[b].ground, 10).raycastTarget =
+            false;
+        plate(element(view.object(), "Horizon", {0.5f, 1}, {0, -34}, {140, 10}), postcards[b].ground, 0).raycastTarget =
+            false;
+        plate(element(view.object(), "Disc", {1, 0}, {-18, 16}, {30, 30}), postcards[b].disc, 15).raycastTarget = false;
+        Text& name = card.childNamed("Label")->get<Text>();
+        name.format.size = 26;
+        card.childNamed("Label")->get<RectTransform>().place({0.5f, 0}, {0, 140}, {150, 40});
+        Text& range = caption(element(card, "Range", {0.5f, 0}, {0, 182}, {150, 30}),
+                              fmt::format("LEVELS {}-{}", band * 10 + 1, band * 10 + 10), 20);
+        range.color = band == 0 ? theme::amberText : theme::mutedText;
+        range.effect = Text::Effect::None;
+        addLock(card, pick, {0.5f, 0}, {0, 44}, 52);
         pick.interactable = band == 0;
-        pick.object().childNamed("Label")->get<Text>().format.wrap = true;
         pick.onClick.connect([&menu, band] { menu.MissionLevel(band); });
         menu.mis.emplace_back(pick);
     }
@@ -128,6 +181,7 @@ void buildSoldierMenu(World& world) {
             Button& pick = *click(button(group, fmt::format("Level {}", number), std::to_string(number), {0.5f, 0.5f},
                                          at, {120, 90}, theme::Look::Main));
             pick.interactable = number == 1;
+            addLock(pick.object(), pick, {1, 0}, {-6, 6}, 30);
             pick.onClick.connect([&menu, number] { menu.setlevel(number); });
             menu.b.emplace_back(pick);
         }

@@ -77,31 +77,33 @@ const std::vector<Road> roads{
      .lossReason = " Hard Luck...",
      .winOpen = "the second gangster shoots the player first"},
     {.mission = 29,
+     .order = {"Black", "Blue", "White", "BlackBald", tags::criminalBody},
      .innocent = "Neighbour",
      .lossReason = innocentShot,
-     .winOpen = "the bandits' partners shoot the player first"},
+     .winOpen =
+         "a fresh breath for every shot is too slow for a partner's fire; the playtest takes him on the same one"},
     {.mission = 30,
+     .order = {"WhiteAssasin1", "BlackAssasin1", "WhiteAssasin2", "BlackAssasin2", "WhiteAssasin3", "BlackAssasin3",
+               "BlackAssasin4", "WhiteAssasin4", "WhiteAssasin5", "BlackAssasin5"},
      .innocent = "Second Guard",
      .lossReason = innocentShot,
-     .winOpen = "the inmates stay out of the nest's sight"},
-    {.mission = 31, .order = {"Helicopter"}, .innocent = "Pad Guard", .lossReason = innocentShot},
+     .winOpen = "a runner has moved off the spot looked at by the time the round flies; the playtest leads them"},
+    {.mission = 31, .order = {"Helicopter"}, .lossReason = lostTarget, .runsOut = 80s},
     {.mission = 32, .innocent = "Hostage Clerk", .lossReason = innocentShot, .night = true},
-    {.mission = 33, .innocent = "Reader", .lossReason = innocentShot},
+    {.mission = 33, .innocent = objects::realTarget, .lossReason = "You killed the target too early."},
     {.mission = 34, .innocent = "Passer-by", .lossReason = innocentShot},
     {.mission = 35,
+     .order = {"Druvan", "Black Gangster", "White Gangster", "Orange Gangster"},
      .lossReason = "Hostages are killed by the terrorists.",
      .runsOut = 30s,
      .night = true,
-     .winOpen = "the gang shoots the player first"},
-    {.mission = 36,
-     .lossReason = "Bomb is Planted on the building.",
-     .runsOut = 70s,
-     .winOpen = "the charges are planted before the five are down"},
+     .winOpen = "a fresh breath for every shot is too slow for the drain; the playtest takes two on one breath"},
+    {.mission = 36, .lossReason = "Bomb is Planted on the building.", .runsOut = 110s},
     {.mission = 37,
+     .order = {"Black", "WhiteGlasses", "WhiteShirtShort", "FunkyBoy", "BlackShirtShort", "WhiteBeared"},
      .innocent = "Night Walker",
      .lossReason = innocentShot,
-     .night = true,
-     .winOpen = "the gangs stay out of the nest's sight"},
+     .night = true},
 };
 
 const std::vector<std::string_view> usualOrder = {tags::criminalHead, tags::criminalBody, tags::targetHead,
@@ -179,8 +181,10 @@ protected:
             return true;
         }
         lookAt(*mark);
-        // A reload takes the scope away; it comes back with the magazine, or at a tap.
-        if (!Gun::instance->Zooming || !world.service<Ui>().findControl("Stealth Button")) {
+        // A reload takes the scope away behind the button's back: the button's next tap may only set it back, and a
+        // second brings the scope in.
+        for (int taps = 0; taps < 2 && (!Gun::instance->Zooming || !world.service<Ui>().findControl("Stealth Button"));
+             ++taps) {
             tap("Scope Button");
             wait(1.5s);
         }

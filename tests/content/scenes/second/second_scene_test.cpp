@@ -8,8 +8,13 @@
 
 #include "campaigns/second/outcome.h"
 #include "campaigns/second/result_screen.h"
+#include "content/scenes/second/second_endings.h"
+#include "core/rifle/gun.h"
 #include "platform/audio/audio.h"
 #include "platform/input/input.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
+#include "platform/render/camera.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/ui.h"
 #include "services/names/keys.h"
@@ -59,42 +64,17 @@ TEST_F(SecondScene, AWinLeftInTheChannelFromAnEarlierRunDoesNotEndTheMission) {
     EXPECT_FALSE(world.all<level_failed_complete>().front()->ended());
 }
 
-/// How a mission is won and lost: who falls, after how long, and how long the outcome may take to come.
-struct Road {
-    Seconds before = 0s;  ///< waited before anyone falls
-    std::vector<std::string_view> fall;
-    Seconds within = 5s;  ///< for the canvas, once they have
-};
-struct Ending {
-    int mission;  ///< 0-based
-    Road win;
-    Road lose;  ///< no one falling and no wait: nothing in the mission loses it
-};
-
-const Ending endings[] = {
-    {0, {0s, {"Red"}}, {0s, {"Blue"}}},
-    {1, {0s, {"Green"}}, {0s, {"Red"}}},
-    {2, {0s, {"Cap"}}, {0s, {"Beggar"}}},
-    {3, {0s, {"Gunman"}}, {0s, {"Caller"}}},
-    {4, {24s, {"Buyer"}}, {0s, {"Courier"}}},
-    {5, {0s, {"Blue", "Blue 2"}}, {0s, {"Red 2"}}},
-    {6, {0s, {"Target"}}, {}},
-    {7, {0s, {"Boss"}}, {0s, {}, 60s}},                    // the helicopter lifts off with him
-    {8, {0s, {"Soldier 1", "Soldier 2"}}, {0s, {}, 60s}},  // the guards' fire or the prisoner at the gate
-    {9, {0s, {"Rigger"}}, {}},
-    {10, {20s, {"Climber"}}, {0s, {}, 60s}},  // he is in at the window and away
-    {11, {0s, {"Bomber"}}, {0s, {}, 40s}},    // he reaches the crowd
-    {12, {0s, {"Hostage Taker"}}, {0s, {"Hostage"}}},
-    {13, {0s, {"Robber"}}, {0s, {}, 60s}},  // the van leaves
-    {14, {0s, {"Executioner"}}, {0s, {"Victim"}}},
-    {15, {0s, {"Driver"}}, {0s, {"Officer"}}},
-    {16, {0s, {"Gangster"}}, {0s, {"Minder"}}},
-    {17, {0s, {"Broker", "Banker"}}, {0s, {}, 70s}},
-    {18, {0s, {"Cap"}}, {0s, {"Beggar"}}},
-    {19, {0s, {"Red", "Blue", "Green"}}, {0s, {}, 60s}},  // one reaches the corner
-    {20, {0s, {"Pickpocket"}}, {0s, {"Mark"}}},
-    {21, {0s, {"Red"}}, {0s, {"Green"}}},
-};
+// The opening of "Small Change": the beggar runs off while the view is on the pair. He runs, rather than creeping
+// off at the pace of an agent that is set down again every frame.
+TEST_F(SecondScene, ThoseWhoFleeRunForIt) {
+    load(2);
+    const Ref<Object> beggar = world.find("Beggar");
+    ASSERT_TRUE(beggar);
+    const Vec3 from = beggar->position();
+    wait(5s);  // the opening holds him for five seconds
+    wait(2s);
+    EXPECT_GT(glm::distance(beggar->position(), from), 5.0f);
+}
 
 class SecondEnding : public SecondScene, public ::testing::WithParamInterface<Ending> {
 protected:
@@ -147,6 +127,47 @@ TEST_P(SecondEnding, CanBeLostByItsOwnWay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EachMission, SecondEnding, ::testing::ValuesIn(endings),
+                         [](const auto& info) { return fmt::format("Mission{}", info.param.mission + 1); });
+
+/// Whether a shot from the rifle's eye could meet some limb of `person` now.
+bool inSight(World& world, Vec3 eye, const Object& person) {
+    for (const Ref<Collider>& limb : person.allInChildren<Collider>()) {
+        if (!limb->live() || limb->trigger) continue;
+        const Vec3 toward = limb->bounds().centre() - eye;
+        const float distance = glm::length(toward);
+        const std::optional<RayHit> hit = world.service<Physics>().raycast(eye, toward / distance, distance + 1);
+        if (hit && hit->collider.get() == limb.get()) return true;
+    }
+    return false;
+}
+
+using MarksInSight = SecondEnding;
+
+// A mark behind a wall, a crowd or a row of trees for most of the time that it may fall cannot be played.
+TEST_P(MarksInSight, ForMostOfTheirTime) {
+    load(GetParam().mission);
+    begin();
+    wait(GetParam().win.before);
+    std::vector<std::string_view> marks = GetParam().win.fall;
+    marks.insert(marks.end(), GetParam().lose.fall.begin(), GetParam().lose.fall.end());
+    std::vector<int> looks(marks.size()), seen(marks.size());
+    for (int sample = 0; sample < 40 && !screen().ended(); ++sample) {
+        ASSERT_TRUE(Gun::instance && Gun::instance->NormalCamera);
+        const Vec3 eye = Gun::instance->NormalCamera->object().position();
+        for (std::size_t i = 0; i < marks.size(); ++i) {
+            const Ref<Object> person = world.find(marks[i]);
+            if (!person) continue;
+            ++looks[i];
+            seen[i] += inSight(world, eye, *person) ? 1 : 0;
+        }
+        wait(0.5s);
+    }
+    for (std::size_t i = 0; i < marks.size(); ++i) {
+        EXPECT_GE(seen[i] * 4, looks[i] * 3) << marks[i] << " was in sight " << seen[i] << " times of " << looks[i];
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachMission, MarksInSight, ::testing::ValuesIn(endings),
                          [](const auto& info) { return fmt::format("Mission{}", info.param.mission + 1); });
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "platform/audio/audio.h"
 #include "platform/input/input.h"
 #include "platform/navigation/nav_agent.h"
+#include "platform/render/camera.h"
 #include "platform/render/display.h"
 #include "platform/render/graphics_device.h"
 #include "platform/render/png.h"
@@ -159,9 +160,16 @@ TEST_F(SoldierScenes, PicturesOfTheMenuPanelsAndShowroom) {
     step(2);
     picture("soldier-game-over.png");
 
+    // The game over stood the game still, and the time scale outlives the scene; the showroom is entered afresh.
+    world.time().scale = 1;
     open(scenes::showroom);
     wait(3s);
     picture("showroom.png");
+    // The whole hall from above its near end, once the crowd has gathered: the gun on its post, the base and the
+    // ceiling's lights.
+    wait(10s);
+    world.findWithTag(Camera::mainTag)->setPosition({0, 7, -38}).lookAt({0, 1, 6});
+    picture("showroom-hall.png");
 }
 
 }  // namespace
