@@ -14,7 +14,7 @@ failed=0
 passed=0
 
 # road MENU ARMOURY PICK: the walk from the title screen into a mission, with MENU tapped on the title screen first
-# and ARMOURY in the armoury, for the panels that a case brings up (a welcome gift, an advice, a rifle not owned),
+# and ARMOURY in the armoury, for the panels that a case brings up (a welcome gift, a rifle not owned),
 # and PICK on the grid.
 road() {
     printf 'load "Menu Scene"\nwait 1\n%btap "PLAY"\nwait 3\n%btap "EQUIP"\nwait 4\n' "$1" "$2"
@@ -115,22 +115,22 @@ else
         level_selection gun_purchase_0 gun_purchase_1 gun_purchase_4 Gun_money_1 Gun_money_4 mode car Level
         MissionCheck SoundCheck)
     for key in "${keys[@]}"; do
-        menu="" armoury="" pick=$first
+        menu="" armoury="" pick=$first owned=""
         # What a player meets on the way with such a value, and taps through.
         case "$key=$value" in
             # Only a whole number other than 0 marks the gift as paid.
             FirstTime=*) [[ $value =~ ^-?[0-9]+$ && $value != 0 ]] || menu=$welcome ;;
         esac
         case "$key=$value" in
-            # More wins than a campaign has: the advice to upgrade, which LATER closes, and the grid at its last
-            # mission, picked already.
-            level_complete=2147483647) menu='tap "LATER"\nwait 0.5\n' pick="" ;;
+            # More wins than a campaign has: the grid at its last mission, picked already. A player that far holds
+            # a better rifle than the first, which spares them the advice to upgrade it.
+            level_complete=2147483647) owned="set DSR50 1\nset gun 1\n" pick="" ;;
             # A rifle that is not owned is shown first; the player picks the one in hand.
             gun=2147483647) armoury='tap "Thumb 0"\nwait 0.5\n' ;;
         esac
         dir=$work/$key
         mkdir -p "$dir"
-        setup="set FirstTime 1\n"
+        setup="set FirstTime 1\n$owned"
         [[ $key == FirstTime ]] && setup=""
         walk "$key=$value" "$dir" "${setup}set $key $value\n" "$(road "$menu" "$armoury" "$pick")"
         rm -rf "$dir"
