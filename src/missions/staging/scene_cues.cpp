@@ -14,6 +14,7 @@ namespace vx {
 void Level19Script::onTrigger(Collider& other) {
     if (!flag || other.object().name() != objects::realTarget) return;
     EnemyPath->setActive(false);
+    log::info("In Nerv Trig");
     cast::cue(Enemy, "Nervous");
     flag = false;
 }

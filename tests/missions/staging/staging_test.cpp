@@ -1,3 +1,6 @@
+#include <string>
+#include <vector>
+
 #include "core/rifle/gun.h"
 #include "missions/staging/arrival_by_car.h"
 #include "missions/staging/cast_fixture.h"
@@ -99,6 +102,46 @@ TEST_F(StagingTest, ArrivalSwitchTurnsThePathOffOnceAtTheSpot) {
     path.setActive(true);
     step();
     EXPECT_TRUE(path.active());
+}
+
+TEST_F(StagingTest, NervousEnemyStopsOnceWhenTheTargetWalksIntoHisTrigger) {
+    stage(19);
+    Object& enemy = person("Enemy");
+    pathOf(0).setActive(true);
+    Object& watch = world.create("Nerve Trigger").setPosition({0, 0, 10});
+    watch.add<BoxCollider>(Vec3{2}).trigger = true;
+    Level19Script& script = watch.add<Level19Script>();
+    script.Enemy = &enemy;
+    script.EnemyPath = &pathOf(0);
+    std::vector<std::string> lines;
+    log::setSink([&](log::Level, std::string_view line) {
+        if (line == "In Nerv Trig") lines.emplace_back(line);
+    });
+    const auto walkThrough = [&](Object& walker) {
+        for (int i = 0; i < 120; ++i) {
+            walker.setPosition(walker.position() + Vec3{0, 0, 0.25f});
+            step();
+        }
+    };
+
+    Object& passerBy = world.create("Passer-by");
+    passerBy.add<SphereCollider>(0.5f);
+    walkThrough(passerBy);
+    EXPECT_TRUE(pathOf(0).active());  // anyone else passes unnoticed
+    EXPECT_FALSE(pose(&enemy, "Nervous"));
+
+    Object& target = world.create(objects::realTarget);
+    target.add<SphereCollider>(0.5f);
+    walkThrough(target);
+    EXPECT_FALSE(pathOf(0).active());
+    EXPECT_TRUE(pose(&enemy, "Nervous"));
+
+    pathOf(0).setActive(true);
+    target.setPosition({});
+    walkThrough(target);  // disarmed: a second pass changes nothing
+    log::setSink(nullptr);
+    EXPECT_TRUE(pathOf(0).active());
+    EXPECT_EQ(lines, std::vector<std::string>{"In Nerv Trig"});
 }
 
 TEST_F(StagingTest, TyreShotStopsTheCarAndThePassengersGetOutAtOneAndAHalfAndFourAndAHalfSeconds) {
