@@ -8,6 +8,7 @@
 #include "missions/staging/scene_cues.h"
 #include "missions/staging/stopped_car.h"
 #include "missions/traffic/rotate_tyre.h"
+#include "platform/animation/path_mover.h"
 #include "platform/animation/tweener.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
@@ -142,6 +143,39 @@ TEST_F(StagingTest, NervousEnemyStopsOnceWhenTheTargetWalksIntoHisTrigger) {
     log::setSink(nullptr);
     EXPECT_TRUE(pathOf(0).active());
     EXPECT_EQ(lines, std::vector<std::string>{"In Nerv Trig"});
+}
+
+TEST_F(StagingTest, ParkourRunnerSetsOffEachTimeTheRunMarkerEntersHisTrigger) {
+    stage(4);
+    Object& runner = person("Runner");
+    person("Chaser");
+    for (int i = 0; i <= 1; ++i) pathOf(i).add<PathMover>().speed = 1;
+    runner.add<SphereCollider>(1.0f).trigger = true;
+    runner.add<PlayParkourAnimation>();
+    const auto passBy = [&](Object& marker) {
+        marker.setPosition({0, 0, -10});
+        for (int i = 0; i < 80; ++i) {
+            marker.setPosition(marker.position() + Vec3{0, 0, 0.25f});
+            step();
+        }
+    };
+    Object& passerBy = world.create("Passer-by");
+    passerBy.add<SphereCollider>(0.5f);
+    Object& cue = world.create(objects::parkourRun);
+    cue.add<SphereCollider>(0.5f);
+
+    passBy(passerBy);
+    EXPECT_FALSE(pose(&runner, "Run"));
+    EXPECT_EQ(pathOf(0).get<PathMover>().speed, 1);
+
+    passBy(cue);
+    EXPECT_TRUE(pose(&runner, "Run"));
+    EXPECT_NEAR(runner.euler().y, 270, 0.01);  // -90, as the angles read back
+    for (int i = 0; i <= 1; ++i) EXPECT_EQ(pathOf(i).get<PathMover>().speed, 3);
+
+    pathOf(0).get<PathMover>().speed = 1;
+    passBy(cue);  // no latch: every entry speeds them up again
+    EXPECT_EQ(pathOf(0).get<PathMover>().speed, 3);
 }
 
 TEST_F(StagingTest, TyreShotStopsTheCarAndThePassengersGetOutAtOneAndAHalfAndFourAndAHalfSeconds) {
