@@ -30,7 +30,8 @@ void ScriptForlvl34::frame() {
 }
 
 void ScriptForlvl34::OffAnimator1() {
-    world().find(objects::stairsShooter)->findInChildren<Animator>()->setEnabled(false);
+    if (const Ref<Animator> fall = world().find(objects::stairsShooter)->findInChildren<Animator>())
+        fall->setEnabled(false);
 }
 
 void HelicopterStopRotataion::onCollision(const Collision& /*collision*/) {

@@ -248,18 +248,34 @@ TEST_F(StagingTest, BodyBlowsUpUnlessTheMissionSawAHeadshot) {
     }
 }
 
-TEST_F(StagingTest, StairsPartnerFreezesOneAndAHalfSecondsAfterTheStairsManDies) {
+/// Mission 34 with the stairs man's body animated while it falls, or as a still pose.
+class StairsManBody : public StagingTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(StairsManBody, HoldsItsFallOneAndAThirdSecondsAfterHisDeath) {
+    const bool animated = GetParam();
     stage(34);
     Object& stairsMan = person("Stairs Man");
-    Object& partner = person(objects::stairsShooter);
+    stairsMan.get<DamageManager>().deadbody = {{"GreyShirt", [animated](Object& body) {
+                                                    if (animated) body.add<Animator>();
+                                                }}};
     mission().add<ScriptForlvl34>().StairsMan1 = &stairsMan;
     step();
     kill(stairsMan);
-    wait(1.2s);
-    EXPECT_TRUE(partner.get<Animator>().enabled());
-    wait(0.2s);
-    EXPECT_FALSE(partner.get<Animator>().enabled());
+    ASSERT_TRUE(waitUntil([&] { return bool(world.find(objects::stairsShooter)); }, 0.5s));
+    const Ref<Object> body = world.find(objects::stairsShooter);
+    const Ref<Animator> fall = body->find<Animator>();
+    ASSERT_EQ(bool(fall), animated);
+    wait(1.1s);
+    if (fall) {
+        EXPECT_TRUE(fall->enabled());
+    }
+    wait(0.3s);
+    if (fall) {
+        EXPECT_FALSE(fall->enabled());
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Bodies, StairsManBody, testing::Bool());
 
 TEST_F(StagingTest, LandingHelicopterComesToRestAndItsRotorsSlow) {
     world.create("Ground").setPosition({0, -0.5f, 0}).add<BoxCollider>(Vec3{50, 1, 50});
