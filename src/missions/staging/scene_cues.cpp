@@ -30,8 +30,9 @@ void ScriptForlvl34::frame() {
 }
 
 void ScriptForlvl34::OffAnimator1() {
-    if (const Ref<Animator> fall = world().find(objects::stairsShooter)->findInChildren<Animator>())
-        fall->setEnabled(false);
+    const Ref<Object> body = world().find(objects::stairsShooter);
+    if (!body) return;  // he fell where no body could take his place
+    if (const Ref<Animator> fall = body->findInChildren<Animator>()) fall->setEnabled(false);
 }
 
 void HelicopterStopRotataion::onCollision(const Collision& /*collision*/) {
