@@ -1,6 +1,8 @@
 #include "campaigns/second/panel_menu.h"
 
 #include "core/panels/pause_game.h"
+#include "platform/sdk/link_opener.h"
+#include "platform/storage/settings.h"
 #include "second_fixture.h"
 #include "services/names/keys.h"
 
@@ -92,6 +94,20 @@ TEST_F(PanelMenuTest, LaunchesOnlyWithARifleOwnedHere) {
     save().set("gun_purchase_2", 1);
     controller.gameplay();
     EXPECT_EQ(save().getInt(keys::gun), 2);
+}
+
+TEST_F(PanelMenuTest, TheStoreButtonsOpenTheMakersPageAndThisGamesPage) {
+    std::vector<std::string> opened;
+    world.provide<LinkOpener>(std::make_unique<LinkOpener>([&opened](const std::string& link) {
+        opened.push_back(link);
+        return true;
+    }));
+    start_game_new& controller = menu();
+    step();
+    controller.More_Yes();
+    controller.Rate();
+    const Settings::Links& links = world.service<Settings>().links;
+    EXPECT_EQ(opened, (std::vector<std::string>{links.developer, links.store}));
 }
 
 /// The grid by progress: current, cleared and locked buttons.
