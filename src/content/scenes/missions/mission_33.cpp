@@ -66,7 +66,7 @@ void mission33(stage::Stage& stage) {
                                         at(6, -6),   at(14, -30)};
     PathMover& trot = dogPath.add<PathMover>();
     trot.mover = dog;
-    trot.speed = 3.2f;
+    trot.speed = 2.2f;  // an easy trot, that leaves a player time to be early
     Object& stop = stage.mission().addChild("Dog's Stop", drop + Vec3{0, 0, 0.7f});
     ArrivalSwitch& arrival = stage.mission().add<ArrivalSwitch>();
     arrival.path = dogPath;
