@@ -42,58 +42,47 @@ Tween& Tweens::value(Object& owner, float from, float to, Seconds duration, std:
     return tween;
 }
 
-// Each of these reads its start once the delay has passed, then sets the object from it and the eased share.
+template <class Value, class Read, class Write>
+Tween& Tweens::fromStart(Object& object, Seconds duration, Read read, Write write) {
+    Tween& tween = make(object, duration);
+    auto from = std::make_shared<Value>();
+    tween.begin_ = [link = Ref<Object>(object), from, read] { *from = read(*link); };
+    tween.apply_ = [link = Ref<Object>(object), from, write](float share) { write(*link, *from, share); };
+    return tween;
+}
 
 Tween& Tweens::move(Object& object, Vec3 to, Seconds duration) {
-    Tween& tween = make(object, duration);
-    auto from = std::make_shared<Vec3>();
-    tween.begin_ = [link = Ref<Object>(object), from] { *from = link->position(); };
-    tween.apply_ = [link = Ref<Object>(object), from, to](float share) {
-        link->setPosition(glm::mix(*from, to, share));
-    };
-    return tween;
+    return fromStart<Vec3>(
+        object, duration, [](Object& at) { return at.position(); },
+        [to](Object& at, Vec3 from, float share) { at.setPosition(glm::mix(from, to, share)); });
 }
 
 Tween& Tweens::moveAxis(Object& object, int axis, float to, Seconds duration) {
-    Tween& tween = make(object, duration);
-    auto from = std::make_shared<float>();
-    tween.begin_ = [link = Ref<Object>(object), from, axis] { *from = link->position()[axis]; };
-    tween.apply_ = [link = Ref<Object>(object), from, to, axis](float share) {
-        Vec3 position = link->position();
-        position[axis] = *from + (to - *from) * share;
-        link->setPosition(position);
-    };
-    return tween;
+    return fromStart<float>(
+        object, duration, [axis](Object& at) { return at.position()[axis]; },
+        [axis, to](Object& at, float from, float share) {
+            Vec3 position = at.position();
+            position[axis] = from + (to - from) * share;
+            at.setPosition(position);
+        });
 }
 
 Tween& Tweens::moveLocal(Object& object, Vec3 to, Seconds duration) {
-    Tween& tween = make(object, duration);
-    auto from = std::make_shared<Vec3>();
-    tween.begin_ = [link = Ref<Object>(object), from] { *from = link->localPosition(); };
-    tween.apply_ = [link = Ref<Object>(object), from, to](float share) {
-        link->setLocalPosition(glm::mix(*from, to, share));
-    };
-    return tween;
+    return fromStart<Vec3>(
+        object, duration, [](Object& at) { return at.localPosition(); },
+        [to](Object& at, Vec3 from, float share) { at.setLocalPosition(glm::mix(from, to, share)); });
 }
 
 Tween& Tweens::rotate(Object& object, Vec3 to, Seconds duration) {
-    Tween& tween = make(object, duration);
-    auto from = std::make_shared<Quat>();
-    tween.begin_ = [link = Ref<Object>(object), from] { *from = link->localRotation(); };
-    tween.apply_ = [link = Ref<Object>(object), from, to = fromEuler(to)](float share) {
-        link->setLocalRotation(glm::slerp(*from, to, share));
-    };
-    return tween;
+    return fromStart<Quat>(
+        object, duration, [](Object& at) { return at.localRotation(); },
+        [to = fromEuler(to)](Object& at, Quat from, float share) { at.setLocalRotation(glm::slerp(from, to, share)); });
 }
 
 Tween& Tweens::scale(Object& object, Vec3 to, Seconds duration) {
-    Tween& tween = make(object, duration);
-    auto from = std::make_shared<Vec3>();
-    tween.begin_ = [link = Ref<Object>(object), from] { *from = link->localScale(); };
-    tween.apply_ = [link = Ref<Object>(object), from, to](float share) {
-        link->setLocalScale(glm::mix(*from, to, share));
-    };
-    return tween;
+    return fromStart<Vec3>(
+        object, duration, [](Object& at) { return at.localScale(); },
+        [to](Object& at, Vec3 from, float share) { at.setLocalScale(glm::mix(from, to, share)); });
 }
 
 Tween& Tweens::punch(Object& object, Vec3 amount, Seconds duration, int vibrato, float elasticity, bool scale) {

@@ -119,6 +119,10 @@ private:
     void animate() override;
 
     Tween& make(Object& owner, Seconds duration);
+    /// Reads where the object starts through `read` once the delay has passed, then sets it through `write` from
+    /// that start and the eased share.
+    template <class Value, class Read, class Write>
+    Tween& fromStart(Object& object, Seconds duration, Read read, Write write);
     Tween& moveAxis(Object& object, int axis, float to, Seconds duration);
     Tween& punch(Object& object, Vec3 amount, Seconds duration, int vibrato, float elasticity, bool scale);
     void finish(Tween& tween);
