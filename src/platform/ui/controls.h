@@ -141,7 +141,6 @@ public:
     Signal<Vec2> onValueChanged;
 
     /// 0 to 1 on each axis: x from the left, y from the bottom, as the bars read it.
-    Vec2 normalizedPosition() const { return normalized_; }
     void setNormalizedPosition(Vec2 position);
     Vec2 velocity() const { return velocity_; }  ///< reference units a second
 
