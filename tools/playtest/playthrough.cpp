@@ -13,6 +13,7 @@
 #include "core/rifle/fps_input_controller.h"
 #include "core/rifle/gun.h"
 #include "core/rifle/my_zoom_script.h"
+#include "platform/animation/animator.h"
 #include "platform/base/faults.h"
 #include "platform/kits/touch/look_area.h"
 #include "platform/physics/collider.h"
@@ -57,6 +58,7 @@ constexpr int scopeTapFrames = 30;       ///< a tap's answer, before the scope b
 constexpr int wideningDrags = 2;         ///< drags in a row that carry the mark further off, before learning afresh
 constexpr float openingFiner = 0.5f;     ///< of the rough aim's closeness, at the opening zoom
 constexpr float roughSway = 0.3f;        ///< of the screen's height: the breath's sway at the best scope's full zoom
+constexpr float swayAngle = 0.45f;       ///< degrees: the reach of the breath's figure of eight, and a little more
 
 /// The objects that `aim` looks for: those with this tag, or where none has it, those of this name. The tag comes
 /// first because a tag such as "Head" is also the name of every person's head bone.
@@ -74,21 +76,34 @@ bool rayMeets(World& world, const Collider& collider, Vec3 eye, Vec3 point) {
     return hit && hit->collider.get() == &collider;
 }
 
+/// Whether this person is running, as their animator shows it.
+bool running(const Object& person) {
+    const Ref<Animator> animator = person.find<Animator>();
+    return animator && (animator->getBool("Run") || animator->getBool("Rifle Run"));
+}
+
 /// The collider on an active object of this name or tag that a shot from `eye` would meet: the nearest in plain
-/// sight, else the nearest. A trigger volume that a person carries is passed by the rifle's ray, so it is never one.
+/// sight, else the nearest; of a runner named, the thickest part in sight. A trigger volume that a person carries is
+/// passed by the rifle's ray, so it is never one.
 Ref<Collider> nearestCollider(World& world, std::string_view nameOrTag, Vec3 eye) {
     Ref<Collider> nearest;
     float best = 0;
     bool bestSeen = false;
-    // A tag is on the collider's own object; a name may be a person's, whose colliders are their limbs.
+    // A tag is on the collider's own object; a name may be a person's, whose colliders are their limbs. At a
+    // runner a player aims at the middle of the body, the thickest part, which bobs least with the stride.
+    const bool named = world.allWithTag(nameOrTag).empty();
     for (const Ref<Object>& object : marked(world, nameOrTag)) {
+        const bool person = named && running(*object);
         for (const Ref<Collider>& collider : object->allInChildren<Collider>()) {
             if (!collider->live() || collider->trigger) continue;
-            const float distance = glm::length(collider->bounds().centre() - eye);
+            const Vec3 size = collider->bounds().size();
+            // The lower the better: the nearer, or of a person the thicker.
+            const float rank =
+                person ? -std::min({size.x, size.y, size.z}) : glm::length(collider->bounds().centre() - eye);
             const bool seen = rayMeets(world, *collider, eye, collider->bounds().centre());
-            if (!nearest || (seen && !bestSeen) || (seen == bestSeen && distance < best)) {
+            if (!nearest || (seen && !bestSeen) || (seen == bestSeen && rank < best)) {
                 nearest = collider;
-                best = distance;
+                best = rank;
                 bestSeen = seen;
             }
         }
@@ -333,15 +348,25 @@ Camera* Playthrough::aimCamera() {
 
 Playthrough::Seen Playthrough::sight(const std::string& nameOrTag) {
     Camera& camera = *aimCamera();
-    const Ref<Collider> target = nearestCollider(world_, nameOrTag, camera.object().position());
+    // A player keeps their eye on the part they picked while it shows, rather than hopping between the limbs of a
+    // runner whose distances change places at every stride.
+    const Vec3 eye = camera.object().position();
+    const bool keep = sighted_ && sighted_->live() && nameOrTag == tracked_ && isMarked(world_, *sighted_, nameOrTag) &&
+                      rayMeets(world_, *sighted_, eye, sighted_->bounds().centre());
+    const Ref<Collider> target = keep ? sighted_ : nearestCollider(world_, nameOrTag, eye);
     if (!target) fail(fmt::format("there is no collider named or tagged \"{}\"", nameOrTag));
+    sighted_ = target;
     const Bounds bounds = target->bounds();
     const Vec3 centre = bounds.centre();
     // The target's way, in units a real second, from its positions frame to frame: a player who has watched it for
     // a moment leads it by the time their press will take. Over half a second, so that a nod or the breath of a
     // person standing still is not taken for a walk.
     const double now = world_.time().realNow();
-    if (!track_.empty() && glm::length(centre - track_.back().second) > 2) track_.clear();  // another one, or a jump
+    // Another mark, even a step away from the last, or a jump beyond its known way: its way is learnt afresh.
+    const bool jumped = !track_.empty() && glm::length(centre - track_.back().second -
+                                                       velocity_ * static_cast<float>(now - track_.back().first)) > 2;
+    if (nameOrTag != tracked_ || jumped) track_.clear();
+    tracked_ = nameOrTag;
     if (track_.empty()) velocity_ = Vec3{0};
     if (track_.empty() || now > track_.back().first) track_.emplace_back(now, centre);
     while (track_.size() > 2 && now - track_[1].first >= 0.5) track_.pop_front();
@@ -349,7 +374,6 @@ Playthrough::Seen Playthrough::sight(const std::string& nameOrTag) {
         velocity_ = (centre - track_.front().second) / static_cast<float>(span);
     }
     const auto lead = static_cast<float>(hand_.upcomingReaction() + Time::realDelta);
-    const Vec3 eye = camera.object().position();
     float half = std::min({bounds.size().x, bounds.size().y, bounds.size().z}) * 0.5f;
     // Where someone stands in front, a player aims at the part that shows: the visible point of a grid over the
     // collider nearest to its centre, with the room of one cell.
@@ -413,12 +437,14 @@ void Playthrough::holdBreath() {
             const float scale = world_.time().scale;
             return scale > 0 && scale < 1;
         };
-        // A breath already held (the lesson's) serves while its meter lasts; else a full one is needed.
+        // A breath already held (the lesson's, or the last shot's) serves while its meter lasts: once begun it runs
+        // to its end whether the key is down or not, and the sway is gone. Else a full one is needed.
         waitFor(
             "the breath to come back",
             [&] { return meter->fillAmount() >= 1 || (slowed() && meter->fillAmount() >= breathEnough); }, breathLimit);
-        hand_.keyDown(Key::P);
         breathHeld_ = true;
+        if (slowedByBreath()) return;
+        hand_.keyDown(Key::P);
         waitForHand("the stealth key to go down");
         waitFor(
             "the world to slow with the held breath", [&] { return slowedByBreath(); }, 2s);
@@ -497,17 +523,23 @@ bool Playthrough::dragOnto(const std::string& nameOrTag, float share, int drags,
         settle();
         dragTook = world_.time().realNow() - dragStart;
 
-        // What the drag did is what the view did: the walker's own way is taken out.
-        const Vec3 landed = sight(nameOrTag).at;
+        // What the drag did is what the view did: the spot where the mark was, seen again, moved only with the
+        // view, so a walker's or a car's own way is taken out.
+        sight(nameOrTag);
+        const Vec3 landed = aimCamera()->worldToScreen(seen.ahead);
         if (before.z <= 0 || landed.z <= 0 || after.z <= 0) continue;
         for (int axis = 0; axis < 2; ++axis) {
-            const float moved = landed[axis] - after[axis];
+            const float moved = landed[axis] - before[axis];
             // A short drag is lost in the breath's sway; and a view turns one way for one way of dragging, so a
-            // turn the other way is a walker's misjudged step, unless it is larger than what was learnt, which
-            // then was the misjudged one.
+            // turn the other way is a walker's misjudged step, unless it is larger than what was learnt on a mark
+            // that stands, which then was the misjudged one.
             const float learnt = moved / drag[axis];
             if (std::abs(drag[axis]) < 8 || std::abs(moved) < 3) continue;
-            if (gain_[axis] == 0 || (learnt * gain_[axis] < 0 && std::abs(learnt) > std::abs(gain_[axis]))) {
+            // What was learnt holds at every zoom; the sway of a breath not held would only blur it.
+            if (gain_[axis] != 0 && !slowedByBreath()) continue;
+            const bool turnedOver =
+                learnt * gain_[axis] < 0 && std::abs(learnt) > std::abs(gain_[axis]) && !seen.moving;
+            if (gain_[axis] == 0 || turnedOver) {
                 gain_[axis] = learnt;
             } else if (learnt * gain_[axis] > 0) {
                 gain_[axis] = glm::mix(gain_[axis], learnt, 0.5f);
@@ -569,8 +601,14 @@ void Playthrough::aim(const std::string& nameOrTag) {
             const Seen seen = sight(nameOrTag);
             const float height = world_.service<Display>().size().y;
             // With a breath still held from the last shot, a mark within a screen or so is dragged onto at full
-            // zoom: backing out and in again would cost the breath.
-            const float field = slowedByBreath() ? followField : roughField;
+            // zoom: backing out and in again would cost the breath. At a weaker zoom, what counts is how far off the
+            // mark will be once all the way in, at the rifle's strongest zoom until this scope's own is seen.
+            const std::vector<float>& steps = Gun::instance->ZoomFOVLists;
+            const float fullest = fullZoom_ > 0   ? fullZoom_
+                                  : steps.empty() ? aimCamera()->fieldOfView
+                                                  : std::ranges::min(steps);
+            const float inAllTheWay = std::max(aimCamera()->fieldOfView / std::max(fullest, 0.01f), 1.0f);
+            const float field = (slowedByBreath() ? followField : roughField) / inAllTheWay;
             return seen.at.z <= 0 || glm::length(aimCamera()->pixelRect().centre() - Vec2(seen.at)) > field * height;
         };
         if (far()) {
@@ -588,6 +626,7 @@ void Playthrough::aim(const std::string& nameOrTag) {
     }
     lookArea();
     settleZoom();
+    if (bar && bar->value() >= 1 && Gun::instance && Gun::instance->Zooming) fullZoom_ = aimCamera()->fieldOfView;
     Camera& camera = *aimCamera();
 
     const auto missed = [&] {
@@ -603,7 +642,10 @@ void Playthrough::aim(const std::string& nameOrTag) {
     }
     // Near enough first, then the breath held and the sway let die, then the last pixels and a look down the ray.
     // At a strong scope's full zoom the sway outruns any drag: near enough then means within the sway's reach.
-    const float swayShare = roughSway * world_.service<Display>().size().y / std::max(sight(nameOrTag).radius, 1.0f);
+    // The sway's reach on the screen: a share of it at the best scope, and at a weaker one its own angle's worth.
+    const float height = world_.service<Display>().size().y;
+    const float sway = std::max(roughSway, swayAngle / camera.fieldOfView) * height;
+    const float swayShare = sway / std::max(sight(nameOrTag).radius, 1.0f);
     if (!slowedByBreath() && !dragOnto(nameOrTag, std::max(roughShare, swayShare), aimDrags)) missed();
     // A target half hidden behind another shows only a sliver: each look that meets the other aims finer.
     // A breath that runs out before the last pixels is let go, and another is taken.

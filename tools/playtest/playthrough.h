@@ -18,7 +18,8 @@
 
 namespace vx {
 class Camera;
-}
+class Collider;
+}  // namespace vx
 
 namespace vx::playtest {
 
@@ -148,9 +149,12 @@ private:
     bool breathHeld_ = false;  ///< the stealth key is down for the shot to come
     std::string aimedAt_;      ///< what the last aim settled on, for the look down the ray before the press
     std::deque<std::pair<double, Vec3>> track_;  ///< the aimed-at object's recent positions, by real time
+    std::string tracked_;                        ///< the name or tag whose positions `track_` holds
+    Ref<Collider> sighted_;                      ///< the part of it that the eye is on
     Vec3 velocity_{0};                           ///< units a real second
     Vec2 gain_{0};             ///< how far the object moves on the screen for a pixel of drag, by axis; 0 while unknown
     bool gainScoped_ = false;  ///< whether `gain_` was learnt through the scope
+    float fullZoom_ = 0;       ///< degrees: the field of view with the zoom bar at its end; 0 until seen
     std::string sceneSeen_;
     int faultsBefore_;
     int shotsTaken_ = 0;

@@ -2,6 +2,7 @@
 
 #include "content/art/people/person.h"
 #include "content/scenes/city/city_map.h"
+#include "missions/staging/cast.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/spline_path.h"
 #include "platform/physics/collider.h"
@@ -110,6 +111,22 @@ void StandsAtPathEnd::frame() {
     if (!thenDoing.empty()) animator->setBool(thenDoing, true);
 }
 
+// PosesWhenPathStarts
+
+void PosesWhenPathStarts::frame() {
+    // A frame runs only while the path is on: the first one is the start.
+    const Ref<PathMover> mover = object().find<PathMover>();
+    if (posed_ || !mover || !mover->mover) return;
+    posed_ = true;
+    if (const Ref<Animator> animator = mover->mover->find<Animator>()) animator->setBool(pose, true);
+}
+
+// SetsOffAfter
+
+void SetsOffAfter::setOff() {
+    for (int i = 0; i < count && i < paths->childCount(); ++i) paths->child(i).setActive(true);
+}
+
 // LoopsPath
 
 void LoopsPath::frame() {
@@ -122,6 +139,8 @@ void LoopsPath::frame() {
 void BoardsCar::frame() {
     const Ref<Animator> animator = object().find<Animator>();
     if (!Car || !animator || !animator->getBool("Entering Car")) return;
+    // A round in the air finds them where it was fired at: the bullet camera waits for no one to climb in.
+    if (cast::bulletInFlight(world())) return;
     boarding_ += time().delta();
     if (boarding_ < 1.4f) return;
     // Seated, the person rides along out of sight; the object stays, so that the watcher still counts them alive.

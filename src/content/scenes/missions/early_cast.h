@@ -49,6 +49,30 @@ private:
     bool stood_ = false;
 };
 
+/// On a path that the scripts switch on later: the person takes up `pose` (an animator bool) as the path starts, so
+/// that nobody glides off standing.
+class PosesWhenPathStarts : public Component {
+public:
+    std::string pose = "Run";
+
+private:
+    void frame() override;
+    bool posed_ = false;
+};
+
+/// On the mission: switches on the first `count` children of `paths` after `seconds`, so that people who wait for a
+/// cue (a shot, an alarm) set off by themselves in the end, and a player who never fires still loses them.
+class SetsOffAfter : public Component {
+public:
+    Ref<Object> paths;  ///< "Paths Run"
+    int count = 0;
+    float seconds = 0;
+
+private:
+    void start() override { after(Seconds{seconds}, &SetsOffAfter::setOff); }
+    void setOff();
+};
+
 /// On a path whose last point is its first: starts again from the beginning each time round.
 class LoopsPath : public Component {
 private:

@@ -15,8 +15,8 @@ void mission03(stage::Stage& stage) {
     stage.seenFrom(city::roofs::officeBalcony, at(0, 0));
 
     stage.target(man().jacket(ink, rgb(0x2f6fc8)).shirt(rgb(0x2f6fc8)).trousers(ink).moustache(), "Real Target")
-        .at(at(-1.5f, 0), 90)
-        .walks({at(1.5f, 0)}, 0.9f, "Walk", PathMover::Ends::PingPong);
+        .at(at(-2.5f, 0), 90)
+        .walks({at(2.5f, 0)}, 0.6f, "Walk", PathMover::Ends::PingPong);
     stage.bystander(man().tshirt(paper).jeans().hat(Hat::Beanie, rgb(0x3a3a3a)), "Dealer")
         .at(at(-0.6f, 1.6f), 180)
         .doing("Nervous")

@@ -19,9 +19,9 @@ void mission05(stage::Stage& stage) {
     stage::Actor first = stage.criminal(PersonLook(terrorist).hat(Hat::Beanie, ink), "Terrorist Leader");
     first.at(at(0, 0), roof.heading).doing("Talking").escapesBy({});
     stage::Actor second = stage.criminal(PersonLook(terrorist).hoodie(rgb(0x4a3a2a)), "Terrorist Lookout");
-    second.at(at(-4.5f, 1.5f), roof.heading + 20).doing("Nervous").escapesBy({});
+    second.at(at(1.2f, 1.1f), roof.heading + 15).doing("Nervous").escapesBy({});
     stage::Actor third = stage.criminal(PersonLook(terrorist).jacket(rgb(0x3a3a40)).skinTone(3), "Terrorist Gunner");
-    third.at(at(4, 2.2f), roof.heading - 25).escapesBy({});
+    third.at(at(2.1f, 0.3f), roof.heading + 10).escapesBy({});
     armedWith(stage, first, 1);
     armedWith(stage, second, 2);
     armedWith(stage, third, 3);

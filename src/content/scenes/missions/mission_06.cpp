@@ -11,7 +11,8 @@ using namespace art;
 using namespace palette;
 
 void mission06(stage::Stage& stage) {
-    // The bank's door faces west onto the avenue's east pavement; the van waits 40 m south.
+    // The bank's door faces west onto the avenue's east pavement; the van waits 40 m south, in the road, and they
+    // gather at its side away from the corner's trees, in sight of the balcony.
     const Vec3 door = city::places::bank.position;
     const auto at = [door](float east, float north) { return door + Vec3{east, 0, north}; };
     stage.seenFrom(city::roofs::officeBalcony, at(0, -20));
@@ -19,13 +20,13 @@ void mission06(stage::Stage& stage) {
     const PersonLook robber = man().hoodie(rgb(0x2a2a30)).jeans(rgb(0x1e2430)).mask(ink).holdingLeft(Prop::CashBag);
     stage.criminal(PersonLook(robber).hat(rgb(0xd04a2a)).holding(Prop::Pistol), objects::capTarget)
         .at(at(-0.6f, -6), 180)
-        .walks({at(-0.8f, -20), at(-0.8f, -38)}, 3.0f, "Run");
+        .walks({at(-0.8f, -20), at(-5.5f, -38.2f)}, 3.0f, "Run");
     stage.criminal(PersonLook(robber).hoodie(rgb(0x3a4a5a)), "Robber")
         .at(at(-0.2f, -2), 180)
-        .walks({at(0, -20), at(-0.2f, -37)}, 2.8f, "Run");
+        .walks({at(0, -20), at(-5.8f, -40.2f)}, 2.8f, "Run");
     stage.criminal(PersonLook(robber).jacket(rgb(0x4a3a2a)).skinTone(4), "Robber 2")
         .at(at(0.4f, 1), 185)
-        .walks({at(0.6f, -20), at(0.5f, -35.5f)}, 2.6f, "Run");
+        .walks({at(0.6f, -20), at(-5.4f, -42.2f)}, 2.6f, "Run");
     stage.bystander(man().guard().hat(Hat::PoliceCap, rgb(0x2a2e36)), "Bank Guard")
         .at(at(0.8f, 3.2f), -110)
         .doing("Hands Up")

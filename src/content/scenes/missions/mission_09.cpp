@@ -19,28 +19,29 @@ void mission09(stage::Stage& stage) {
     // Hit points of 200 until better rounds bring them to 100; the first hit of a plain round staggers.
     stage::Actor fat = stage.criminal(man().jacket(rgb(0x3a3a2a), rgb(0x8a8a7a)).trousers(rgb(0x2a2a24)).beard(),
                                       objects::fatCriminal);
-    fat.at(at(-7, -2), -80).doing("WeaponReady").hitPoints(200).escapesBy({});
+    fat.at(at(-6.8f, -3.4f), -60).doing("WeaponReady").hitPoints(200).escapesBy({});
     stage::Actor black =
         stage.criminal(man().shirt(ink).trousers(ink).hat(Hat::Beanie, ink).skinTone(5), objects::blackCriminal);
-    black.at(at(-5, 4.5f), -120).doing("WeaponReady").hitPoints(200).escapesBy({});
+    black.at(at(-6.4f, 4.0f), -130).doing("WeaponReady").hitPoints(200).escapesBy({});
     armedWith(stage, fat, 2);
     armedWith(stage, black, 3);
 
-    // The people held at the fountain: kneeling, hands up, a mother with her child's bag.
+    // The people held against the fountain's rim on the side towards the ledge, none of them in its basin: kneeling,
+    // hands up, a mother with her child's bag.
     stage.bystander(woman().coat(rgb(0xb84a3c)).holding(Prop::Bag), "Mother")
-        .at(at(-2.6f, 0.5f), 90)
+        .at(at(-5.5f, 0.6f), 90)
         .doing("victim")
         .escapesBy({});
     stage.bystander(man().suit(rgb(0x4a5a6a)).glasses(), "Banker")
-        .at(at(-2.4f, 2.2f), 100)
+        .at(at(-5.7f, 2.1f), 100)
         .doing("Hands Up")
         .escapesBy({});
     stage.bystander(man().tshirt(rgb(0xe0c040)).shorts(navy), "Tourist")
-        .at(at(-2.8f, -1.4f), 70)
+        .at(at(-5.4f, -1.2f), 70)
         .doing("victim")
         .escapesBy({});
     stage.bystander(woman().dress(rgb(0x4a9ac0)).hairStyle(Hair::Bun), "Waitress")
-        .at(at(3.5f, -3.5f), -30)
+        .at(at(-4.2f, -5.6f), -30)
         .doing("pray")
         .escapesBy({});
 

@@ -3,6 +3,8 @@
 #include "content/scenes/city/city_map.h"
 #include "content/scenes/mission/stage.h"
 #include "content/scenes/missions/early_cast.h"
+#include "content/scenes/missions/middle_cast.h"
+#include "missions/staging/cast.h"
 #include "missions/watchers/lost_target.h"
 #include "platform/animation/spline_path.h"
 #include "platform/animation/tweener.h"
@@ -13,6 +15,22 @@ namespace vx::missions {
 
 using namespace art;
 using namespace palette;
+
+namespace {
+
+/// On the car's getaway: it does not pull away while a round is in the air, so that the bullet camera finds the
+/// target where the shot found him.
+class HoldsForBullet : public Component {
+private:
+    void frame() override {
+        const bool flying = cast::bulletInFlight(world());
+        if (const Ref<PathMover> mover = object().find<PathMover>(); mover && mover->enabled() == flying) {
+            mover->setEnabled(!flying);
+        }
+    }
+};
+
+}  // namespace
 
 void mission12(stage::Stage& stage) {
     const stage::Spot parked = city::places::sportsCar;
@@ -37,6 +55,7 @@ void mission12(stage::Stage& stage) {
     PathMover& drive = getaway.add<PathMover>();
     drive.mover = car;
     drive.speed = 9;
+    getaway.add<HoldsForBullet>();
     getaway.setActive(false);
 
     // He comes along the kerb from the west, to the driver's door on the street side.
@@ -64,6 +83,7 @@ void mission12(stage::Stage& stage) {
     lost.Target = tavin.object();
     lost.Level12Time = 17;
 
+    stage.mission().add<extras::HoldPathsForBullet>();
     settle(stage);
 }
 

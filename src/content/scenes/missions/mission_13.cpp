@@ -1,6 +1,6 @@
-// Mission 13: three robbers run from the grocery on Cross Street with rifles and the cash, westward along the
-// pavement; the grocer stands shaken in his doorway and shoppers are about. Any of them who reaches the end of the
-// street has got away.
+// Mission 13: three robbers with rifles share out the grocery's cash at its door on Cross Street, and at the first
+// shot, or a quarter of a minute in, run for it westward along the pavement; the grocer stands shaken in his doorway
+// and shoppers are about. Any of them who reaches the end of the street has got away.
 #include "content/scenes/city/city_map.h"
 #include "content/scenes/mission/stage.h"
 #include "content/scenes/missions/early_cast.h"
@@ -22,18 +22,27 @@ void mission13(stage::Stage& stage) {
     // Persons 0 to 2 are the runners on paths 0 to 2; person 3 is the grocer, who the alarm turns nervous with them.
     const PersonLook robber =
         man().hoodie(rgb(0x2a2a2e)).jeans(rgb(0x22262e)).mask(ink).holding(Prop::Rifle).holdingLeft(Prop::CashBag);
-    const float runs[] = {3.4f, 3.2f, 3.0f};
-    const Vec3 starts[] = {at(-10, 1.2f), at(-5, 0.6f), at(-1, 1.6f)};
+    // They stand at the door sharing out the takings until the first shot, then run for it, weighed down.
+    const float runs[] = {2.2f, 2.1f, 2.0f};
+    const Vec3 starts[] = {at(-3.2f, 1.4f), at(-2.0f, 2.2f), at(-1.0f, 1.3f)};
+    const float facing[] = {60, 160, -80};
     const Vec3 end = at(-92, 1.2f);
     for (int i = 0; i < 3; ++i) {
         PersonLook look = robber;
         if (i == 1) look.hoodie(rgb(0x5a2a2a)).skinTone(4);
         if (i == 2) look.jacket(rgb(0x3a4a3a)).hat(Hat::Beanie, ink);
         stage::Actor runner = stage.criminal(look, fmt::format("Grocery Robber {}", i + 1));
-        runner.at(starts[i], -90)
-            .walks({starts[i] + Vec3{-20, 0, 0}, end + Vec3{0, 0, 0.5f * i}}, runs[i], "Rifle Run");
+        runner.at(starts[i], facing[i])
+            .doing(i == 1 ? "Talking" : "Nervous")
+            .escapesBy({at(-20, 1.2f + 0.6f * i), end + Vec3{0, 0, 0.5f * i}}, runs[i]);
+        runner.path().add<PosesWhenPathStarts>().pose = "Rifle Run";
         runner.object().descendantNamed("Body Zone")->add<LevelFailOnCubeTouch>();
     }
+    // Shot at or not, they make off a quarter of a minute in.
+    SetsOffAfter& makeOff = stage.mission().add<SetsOffAfter>();
+    makeOff.paths = stage.paths();
+    makeOff.count = 3;
+    makeOff.seconds = 15;
     stage.bystander(man().shirt(paper).trousers(rgb(0x4a4a4a)).moustache().bald(), "Grocer")
         .at(at(0.5f, 0.6f), -60)
         .doing("Nervous")

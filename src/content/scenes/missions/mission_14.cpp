@@ -1,5 +1,5 @@
-// Mission 14: by night a young man in a grey hoodie has his laptop open on the bank's cash machine. Take him before
-// the machine gives in; disturb him and he shuts the laptop and runs for it.
+// Mission 14: by night a young man in a pale grey hoodie has his laptop open on the bank's cash machine. Take him
+// before the machine gives in; disturb him and he shuts the laptop and runs for it.
 #include "content/scenes/city/city_map.h"
 #include "content/scenes/mission/stage.h"
 #include "content/scenes/missions/middle_cast.h"
@@ -17,7 +17,9 @@ void mission14(stage::Stage& stage) {
     const auto at = [bank](float east, float north) { return bank + Vec3{east, 0, north}; };
     stage.seenFrom(city::roofs::hotel, bank);
 
-    stage.target(man().hoodie(rgb(0x6f7378)).jeans(ink).glasses().hairStyle(Hair::Curly, rgb(0x2a2018)), "Real Target")
+    stage
+        .target(man().hoodie(rgb(0xe2e6ea)).jeans(rgb(0x5a6a8a)).glasses().hairStyle(Hair::Curly, rgb(0x2a2018)),
+                "Real Target")
         .at(at(0.4f, 0), 90)
         .escapesBy(around(bank, {{-1.2f, -3}, {-1.6f, -30}, {-1.6f, -70}}), 4.5f);
     extras::prop(stage.mission(), Prop::Laptop, at(0.9f, 0) + Vec3{0, 1.12f, 0}, -90, "Laptop");

@@ -14,8 +14,9 @@ using namespace palette;
 using extras::around;
 
 void mission15(stage::Stage& stage) {
-    // The cafe's tables stand on the avenue's west pavement, its door to the west; north is +Z.
-    const Vec3 cafe = city::places::cafe.position;
+    // The cafe's tables stand on the avenue's west pavement, its door to the west; north is +Z. The meeting keeps to
+    // the tables south of the door: from the hotel, the pavement's tree to the north of it hides the rest.
+    const Vec3 cafe = city::places::cafe.position + Vec3{0, 0, -8};
     const auto at = [cafe](float east, float north) { return cafe + Vec3{east, 0, north}; };
     stage.seenFrom(city::roofs::hotel, cafe);
 

@@ -1,6 +1,6 @@
-// Mission 17: a black saloon races west along Cross Street with the police far behind. A shot in its tyre stops it in
-// a cloud of smoke, and its two men climb out, armed; both must fall. Left alone, the car reaches the end of the
-// street and is gone.
+// Mission 17: a black saloon speeds west along Cross Street, away from the ledge, with the police far behind. A shot
+// in its tyre stops it in a cloud of smoke, and its two men climb out, armed; both must fall. Left alone, the car
+// reaches the end of the street and is gone.
 #include "content/art/effects/effects.h"
 #include "content/art/people/person.h"
 #include "content/art/people/person_animation.h"
@@ -39,6 +39,17 @@ private:
     }
 };
 
+/// On the tyre that the shot must find: once the car has stopped, the burst tyre is no longer a mark.
+class BurstTyre : public Component {
+public:
+    Ref<Level17> stop;
+
+private:
+    void frame() override {
+        if (stop && stop->enabled()) object().setActive(false);
+    }
+};
+
 }  // namespace
 
 void mission17(stage::Stage& stage) {
@@ -46,9 +57,11 @@ void mission17(stage::Stage& stage) {
     const Vec3 stop = city::places::chaseStop.position;
     stage.seenFrom(city::roofs::ledge, stop + Vec3{70, 0, 0});
 
+    // It is first seen well clear of the ledge's parapet and drives away down the length of the street, in sight all
+    // the way to its end.
+    const Vec3 away = stop + Vec3{-60, 0, 0};
     const extras::DrivenVehicle car = extras::drivenVehicle(
-        stage, Vehicle::Sedan, rgb(0x1e2024), {{150, 0, 2.5f}, {64, 0, 2.5f}, {0, 0, 2.5f}, {-64, 0, 2.5f}, stop}, 11,
-        "Getaway Car", true);
+        stage, Vehicle::Sedan, rgb(0x1e2024), {{-40, 0, 2.5f}, {-64, 0, 2.5f}, stop, away}, 8, "Getaway Car", true);
     Object& body = *car.root;
     // The tyre that the shot must find: the rear one on the car's right, which faces the ledge as it drives west.
     Object& tyre = body.addChild(objects::shotTyre, {1.1f, 0.36f, -1.35f});
@@ -109,12 +122,13 @@ void mission17(stage::Stage& stage) {
     stopped.Path = *car.path;
     stopped.RedImage = marker;
     stopped.setEnabled(false);
+    tyre.add<BurstTyre>().stop = stopped;
     OnStartLevel17& armour = stage.mission().add<OnStartLevel17>();
     armour.Level17Enemy1 = *gunmen[0];
     armour.Level17Enemy2 = *gunmen[1];
 
     // The end of the street: past it the car is away.
-    extras::triggerBox(stage.mission(), stop + Vec3{8, 1, 0}, {3, 3, 8}, "Street End").add<Level17Fail>();
+    extras::triggerBox(stage.mission(), away + Vec3{8, 1, 0}, {3, 3, 8}, "Street End").add<Level17Fail>();
     Level2FailDueToLostTarget& lost = stage.mission().add<Level2FailDueToLostTarget>();
     lost.FailureTime = 60;
     lost.Target = *gunmen[1];
@@ -129,7 +143,7 @@ void mission17(stage::Stage& stage) {
     stage.bystander(man().police(), "Policeman")
         .at({60, 0, 6.8f}, -90)
         .walks(around({60, 0, 6.8f}, {{-50, 0}}), 4.5f, "Run");
-    extras::drivenVehicle(stage, Vehicle::PoliceCar, white, {{200, 0, 2.5f}, {64, 0, 2.5f}, {30, 0, 2.5f}}, 8,
+    extras::drivenVehicle(stage, Vehicle::PoliceCar, white, {{120, 0, 2.5f}, {64, 0, 2.5f}, {-30, 0, 2.5f}}, 7,
                           "Police Car", true);
     extras::traffic(stage, city::routes::trafficLoop, 2);
 }

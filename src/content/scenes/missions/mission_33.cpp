@@ -33,7 +33,7 @@ void mission33(stage::Stage& stage) {
     mark.setEnabled(false);
     contact.object().add<DecreaseCounter>().setEnabled(false);
     if (ShowImageOfTarget::_instance && !ShowImageOfTarget::_instance->ImagesOfTarget.empty()) {
-        stage::photograph(contact.object(), ShowImageOfTarget::_instance->ImagesOfTarget.front());
+        stage::photograph(stage.mission(), contactLook, ShowImageOfTarget::_instance->ImagesOfTarget.front());
     }
     Object& inHand = extra::prop(*contact.object().descendantNamed("RightHand"), Prop::Bag, {}, 0, "Bag In Hand");
     inHand.child(0).setPosition({});
@@ -66,7 +66,7 @@ void mission33(stage::Stage& stage) {
                                         at(6, -6),   at(14, -30)};
     PathMover& trot = dogPath.add<PathMover>();
     trot.mover = dog;
-    trot.speed = 3.2f;
+    trot.speed = 2.2f;  // an easy trot, that leaves a player time to be early
     Object& stop = stage.mission().addChild("Dog's Stop", drop + Vec3{0, 0, 0.7f});
     ArrivalSwitch& arrival = stage.mission().add<ArrivalSwitch>();
     arrival.path = dogPath;

@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(OwnLoss{2, 46, "You lost your Target"},
                     OwnLoss{7, 42, "Target is out of range of your gun, Please Upgrade Your Gun Muzzle."},
                     OwnLoss{10, 36, "You lost your Target"}, OwnLoss{11, 60, " Time Up..."},
-                    OwnLoss{12, 28, "You lost your Target"}, OwnLoss{13, 40, "You lost your Target"}),
+                    OwnLoss{12, 28, "You lost your Target"}, OwnLoss{13, 62, "You lost your Target"}),
     [](const auto& info) { return fmt::format("Mission{}", info.param.mission); });
 
 // Without a better muzzle the seventh mission's round stops short of the killer; with it, it reaches him.
