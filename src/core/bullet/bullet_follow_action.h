@@ -43,8 +43,6 @@ public:
 
     /// Lets the halted bullet go on. A call that comes before the halt is kept, so the bullet never halts at all.
     void resume();
-    void ParticlesBlood() {}
-    void TweenDone() { log::info("tWEEN"); }
 
 private:
     void start() override;

@@ -37,9 +37,6 @@ private:
 
 /// Sends the engine's own analytics event of the mission's start.
 class AnalyticScript : public Component {
-public:
-    void LevelStartAnalytic() {}
-
 private:
     void start() override;
 };

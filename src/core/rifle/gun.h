@@ -117,7 +117,6 @@ public:
     void DeadFailure();
     void DoThis13();
     void DoThis13_2();
-    void ParticlesBlood1() {}
     void MyFun1();
 
     /// The text of the range label: "10 ft" unzoomed, else 100 less the field of view.

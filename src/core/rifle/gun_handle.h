@@ -27,7 +27,6 @@ public:
     void SwitchGun();
     void SwitchGun(int index);
     void HoldBreath(int v);
-    void Hide() {}
 
 private:
     void start() override;

@@ -90,25 +90,4 @@ private:
     Vec3 velocity_{};
 };
 
-class AnimScript : public Component {};
-
-/// Kept for the scenes that carry them; they only note that they started.
-class EscapeButtonGamePlay : public Component {
-public:
-    void MyFun() { started_ = true; }
-
-private:
-    void start() override { started_ = true; }
-    bool started_ = false;
-};
-
-class EscapeButtonWork : public Component {
-public:
-    void MyFun() { started_ = true; }
-
-private:
-    void start() override { started_ = true; }
-    bool started_ = false;
-};
-
 }  // namespace vx

@@ -28,7 +28,6 @@ public:
     /// Seconds since the start. It counts on past the length for a looping clip, and stays at the length once a clip
     /// that plays once has ended, until the next fresh play rewinds it.
     float time() const { return static_cast<float>(time_); }
-    void setTime(float seconds) { time_ = seconds; }
     /// The time over the length: 1 at the end of a clip that plays once, 2.5 halfway through the third loop.
     float normalizedTime() const { return static_cast<float>(time_ / clip_->length()); }
     void setNormalizedTime(float share) { time_ = static_cast<double>(share) * clip_->length(); }

@@ -216,7 +216,7 @@ bool Animator::exitReached(int index, float exitTime) const {
 
 bool Animator::allows(const Move& move) const {
     if (move.from >= 0 && move.from != current_) return false;
-    if (move.from < 0 && move.to == current_ && !move.source->toSelf) return false;
+    if (move.from < 0 && move.to == current_) return false;
     if (move.source->exitTime >= 0 && !exitReached(current_, move.source->exitTime)) return false;
     return std::ranges::all_of(move.conditions, [this](const Condition& condition) {
         const float value = values_[static_cast<std::size_t>(condition.parameter)];
@@ -224,9 +224,7 @@ bool Animator::allows(const Move& move) const {
             case Test::Set: return value != 0;
             case Test::Clear: return value == 0;
             case Test::Above: return value > condition.value;
-            case Test::Below: return value < condition.value;
             case Test::Equals: return value == condition.value;
-            case Test::NotEquals: return value != condition.value;
         }
         return false;
     });

@@ -30,10 +30,6 @@ struct AnimatorState {
     float speed = 1;
     std::string speedBy;  ///< a number parameter that multiplies `speed`, if set
 
-    AnimatorState& withSpeed(float factor) {
-        speed = factor;
-        return *this;
-    }
     AnimatorState& speedFrom(std::string_view parameter) {
         speedBy = parameter;
         return *this;
@@ -46,7 +42,7 @@ struct AnimatorState {
 
 /// A move from one state to another, taken as soon as all its conditions hold.
 struct Transition {
-    enum class Test : std::uint8_t { Set, Clear, Above, Below, Equals, NotEquals };
+    enum class Test : std::uint8_t { Set, Clear, Above, Equals };
     struct Condition {
         std::string parameter;
         Test test = Test::Set;
@@ -58,18 +54,13 @@ struct Transition {
     std::vector<Condition> conditions;
     float exitTime = -1;  ///< the normalized time of `from` before which it waits; below 0 it never waits
     float blendSeconds = 0.25f;
-    bool toSelf = false;  ///< lets a move from any state restart the state that plays
 
     /// A bool that is true, or a trigger that is set (and is used up by the move).
     Transition& when(std::string_view parameter) { return test(parameter, Test::Set, 0); }
     Transition& whenNot(std::string_view parameter) { return test(parameter, Test::Clear, 0); }
     Transition& whenAbove(std::string_view parameter, float value) { return test(parameter, Test::Above, value); }
-    Transition& whenBelow(std::string_view parameter, float value) { return test(parameter, Test::Below, value); }
     Transition& whenEquals(std::string_view parameter, int value) {
         return test(parameter, Test::Equals, static_cast<float>(value));
-    }
-    Transition& whenNotEquals(std::string_view parameter, int value) {
-        return test(parameter, Test::NotEquals, static_cast<float>(value));
     }
     /// Waits until `from` has played to this normalized time; below 1 in a looping state, that point of any loop.
     Transition& exitAt(float normalizedTime) {
@@ -78,10 +69,6 @@ struct Transition {
     }
     Transition& blend(Seconds duration) {
         blendSeconds = static_cast<float>(duration.count());
-        return *this;
-    }
-    Transition& canRestart() {
-        toSelf = true;
         return *this;
     }
 

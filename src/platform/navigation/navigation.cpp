@@ -16,15 +16,9 @@ namespace navigation_detail {
 
 /// The built surface, the queries on it and the crowd that walks it.
 struct Surface {
-    struct Obstacle {
-        Mat4 placement;
-        Vec3 size;
-    };
-
     // What the next build is made of.
     std::vector<float> vertices;
     std::vector<int> triangles;
-    std::vector<Obstacle> obstacles;
 
     dtNavMesh* mesh = nullptr;
     dtNavMeshQuery* query = nullptr;
@@ -92,14 +86,12 @@ void Navigation::addMesh(const Mesh& mesh, const Mat4& placement) {
     surface_->addTriangles(corners, indices);
 }
 
-void Navigation::addObstacle(const Mat4& placement, Vec3 size) { surface_->obstacles.push_back({placement, size}); }
-
 bool Navigation::built() const { return surface_->mesh != nullptr; }
 
 void Navigation::sceneLoaded() {
     // A scene that handed over geometry wants its surface now; one that did not gets the one from its colliders when
     // an agent first needs it. Either way nothing of the last scene's surface is left.
-    if (!surface_->vertices.empty() || !surface_->obstacles.empty()) {
+    if (!surface_->vertices.empty()) {
         build();
     } else {
         for (NavAgent* agent : agents_) agent->index_ = -1;
@@ -128,7 +120,6 @@ bool Navigation::build() {
     Surface& surface = *surface_;
     const std::vector<float> vertices = std::exchange(surface.vertices, {});
     const std::vector<int> triangles = std::exchange(surface.triangles, {});
-    const std::vector<Surface::Obstacle> obstacles = std::exchange(surface.obstacles, {});
     const int vertexCount = static_cast<int>(vertices.size() / 3);
     const int triangleCount = static_cast<int>(triangles.size() / 3);
     if (triangleCount == 0) return false;
@@ -180,36 +171,6 @@ bool Navigation::build() {
     }
     solid.reset();
     rcErodeWalkableArea(&context, config.walkableRadius, *compact);
-    for (const Surface::Obstacle& obstacle : obstacles) {
-        // The footprint, widened by an agent's radius since the walls were narrowed by it already.
-        const std::array<Vec3, 8> corners = boxCorners(obstacle.placement, obstacle.size);
-        float low = corners[0].y;
-        float high = corners[0].y;
-        for (const Vec3& corner : corners) {
-            low = std::min(low, corner.y);
-            high = std::max(high, corner.y);
-        }
-        // The bottom face's corners, going round; widened outward whichever way round that is.
-        float outline[12];
-        for (int i = 0; const int corner : {0, 1, 5, 4}) {
-            outline[i++] = corners[corner].x;
-            outline[i++] = low;
-            outline[i++] = corners[corner].z;
-        }
-        float widened[3 * 16];
-        int count = rcOffsetPoly(outline, 4, settings.agentRadius, widened, 16);
-        const auto spread = [&] {
-            float least = widened[0];
-            for (int i = 0; i < count; ++i) least = std::min(least, widened[i * 3]);
-            return least;
-        };
-        if (count > 0 && spread() > std::min({outline[0], outline[3], outline[6], outline[9]})) {
-            for (int i = 0; i < 3; ++i) std::swap(outline[3 + i], outline[9 + i]);
-            count = rcOffsetPoly(outline, 4, settings.agentRadius, widened, 16);
-        }
-        rcMarkConvexPolyArea(&context, count > 0 ? widened : outline, count > 0 ? count : 4, low - config.ch * 2, high,
-                             RC_NULL_AREA, *compact);
-    }
     if (!rcBuildDistanceField(&context, *compact) ||
         !rcBuildRegions(&context, *compact, 0, config.minRegionArea, config.mergeRegionArea)) {
         return false;

@@ -37,8 +37,6 @@ public:
     /// A solid box: its top can be walked on and its footprint cannot.
     void addBox(const Mat4& placement, Vec3 size);
     void addMesh(const Mesh& mesh, const Mat4& placement);
-    /// A box that nothing walks through, though it is no geometry: a fence, a parked car.
-    void addObstacle(const Mat4& placement, Vec3 size);
     /// Builds the surface from what was added since the last build, and forgets that. False if nothing is walkable.
     bool build();
     bool built() const;

@@ -10,8 +10,7 @@ using physics_detail::toVx;
 void RigidBody::onEnabled() { service<Physics>().scene_->add(*this); }
 
 void RigidBody::onDisabled() {
-    velocity_ = velocity();
-    angularVelocity_ = angularVelocity();
+    keepMotion();
     if (Physics* physics = world().findService<Physics>()) physics->scene_->remove(*this);
 }
 
@@ -35,11 +34,19 @@ void RigidBody::setAngularVelocity(Vec3 velocity) {
     body_->rigid->activate(true);
 }
 
-void RigidBody::setMass(float mass) {
+void RigidBody::keepMotion() {
     velocity_ = velocity();
     angularVelocity_ = angularVelocity();
-    mass_ = mass;
+}
+
+void RigidBody::applySettings() {
     if (body_) service<Physics>().scene_->refresh(*body_);
+}
+
+void RigidBody::setMass(float mass) {
+    keepMotion();
+    mass_ = mass;
+    applySettings();
 }
 
 void RigidBody::setKinematic(bool kinematic) {
@@ -47,21 +54,20 @@ void RigidBody::setKinematic(bool kinematic) {
     // A body that stops simulating stops moving; one that starts again starts from rest.
     velocity_ = angularVelocity_ = {};
     kinematic_ = kinematic;
-    if (body_) service<Physics>().scene_->refresh(*body_);
+    applySettings();
 }
 
 void RigidBody::setUsesGravity(bool uses) {
-    velocity_ = velocity();
-    angularVelocity_ = angularVelocity();
+    keepMotion();
     usesGravity_ = uses;
-    if (body_) service<Physics>().scene_->refresh(*body_);
+    applySettings();
 }
 
 void RigidBody::setRotationFrozen(bool frozen) {
-    velocity_ = velocity();
-    angularVelocity_ = frozen ? Vec3{} : angularVelocity();
+    keepMotion();
+    if (frozen) angularVelocity_ = {};
     rotationFrozen_ = frozen;
-    if (body_) service<Physics>().scene_->refresh(*body_);
+    applySettings();
 }
 
 void RigidBody::setCentreOfMass(Vec3 local) {
@@ -70,11 +76,10 @@ void RigidBody::setCentreOfMass(Vec3 local) {
 }
 
 void RigidBody::setDrag(float linear, float angular) {
-    velocity_ = velocity();
-    angularVelocity_ = angularVelocity();
+    keepMotion();
     drag_ = linear;
     angularDrag_ = angular;
-    if (body_) service<Physics>().scene_->refresh(*body_);
+    applySettings();
 }
 
 void RigidBody::addForce(Vec3 force, ForceMode mode) {

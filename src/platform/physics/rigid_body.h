@@ -48,6 +48,10 @@ private:
 
     void onEnabled() override;
     void onDisabled() override;
+    /// Holds the motion the body has now, so that it goes on from it once it is rebuilt or enabled again.
+    void keepMotion();
+    /// Hands changed settings to the simulation, which rebuilds the body from them and from the motion kept.
+    void applySettings();
 
     float mass_;
     float drag_ = 0;

@@ -83,14 +83,6 @@ GpuVertex gpuVertex(const Vertex& vertex, const Mat4& matrix, const glm::mat3& n
             {static_cast<std::uint8_t>(vertex.surface), vertex.variant, 0, 0}};
 }
 
-Bounds transformedBounds(const Bounds& local, const Mat4& matrix) {
-    const Vec3 centre = Vec3(matrix * Vec4(local.centre(), 1));
-    const Vec3 half = local.size() * 0.5f;
-    const Vec3 extent =
-        glm::abs(Vec3(matrix[0])) * half.x + glm::abs(Vec3(matrix[1])) * half.y + glm::abs(Vec3(matrix[2])) * half.z;
-    return {centre - extent, centre + extent};
-}
-
 /// The six planes of a view, each pointing inwards.
 struct Frustum {
     std::array<Vec4, 6> planes;
@@ -546,7 +538,7 @@ struct Renderer::Impl {
         std::map<std::tuple<int, int, bool, bool, std::uint8_t>, Gathered> cells;
         for (const MeshRenderer* renderer : drawables.statics.members()) {
             if (!renderer->mesh || renderer->mesh->indices.empty()) continue;
-            const Bounds box = transformedBounds(renderer->mesh->bounds, renderer->object().matrix());
+            const Bounds box = renderer->worldBounds();
             const Vec3 centre = box.centre();
             const auto key = std::make_tuple(static_cast<int>(std::floor(centre.x / chunkSize)),
                                              static_cast<int>(std::floor(centre.z / chunkSize)), renderer->castsShadows,

@@ -69,7 +69,6 @@ public:
         }
         return found;
     }
-    int objectCount() const { return static_cast<int>(objects_.size()); }
 
     // Scenes
 

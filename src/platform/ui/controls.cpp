@@ -11,14 +11,21 @@ namespace vx {
 void Button::pointerDown(const Pointer&) { ++holds_; }
 
 void Button::pointerUp(const Pointer&, bool inside) {
-    holds_ = std::max(holds_ - 1, 0);
+    letGoOnce();
     if (inside && usable()) onClick();
 }
 
-void Button::pointerLost() { holds_ = std::max(holds_ - 1, 0); }
+void Button::pointerLost() { letGoOnce(); }
 
 void Button::keyPressed() {
     if (usable()) onClick();
+}
+
+// DraggedControl
+
+void DraggedControl::pointerDown(const Pointer& pointer) {
+    ++holds_;
+    follow(pointer);
 }
 
 // Slider
@@ -36,14 +43,6 @@ void Slider::follow(const Pointer& pointer) {
                                  : (pointer.position.x - pointer.rect.origin.x) / std::max(pointer.rect.size.x, 1.0f);
     setValue(min + clamp01(along) * (max - min));
 }
-
-void Slider::pointerDown(const Pointer& pointer) {
-    ++holds_;
-    follow(pointer);
-}
-void Slider::pointerDrag(const Pointer& pointer) { follow(pointer); }
-void Slider::pointerUp(const Pointer&, bool) { holds_ = std::max(holds_ - 1, 0); }
-void Slider::pointerLost() { holds_ = std::max(holds_ - 1, 0); }
 
 void Slider::arrange(RectTransform&) {
     const float t = clamp01(normalizedValue());
@@ -78,14 +77,6 @@ void Scrollbar::follow(const Pointer& pointer) {
     const float t = clamp01((along - handleLength * 0.5f) / room);
     setValue(vertical ? 1 - t : t);
 }
-
-void Scrollbar::pointerDown(const Pointer& pointer) {
-    ++holds_;
-    follow(pointer);
-}
-void Scrollbar::pointerDrag(const Pointer& pointer) { follow(pointer); }
-void Scrollbar::pointerUp(const Pointer&, bool) { holds_ = std::max(holds_ - 1, 0); }
-void Scrollbar::pointerLost() { holds_ = std::max(holds_ - 1, 0); }
 
 void Scrollbar::arrange(RectTransform&) {
     if (!handle) return;
@@ -122,13 +113,13 @@ void ScrollView::pointerDrag(const Pointer& pointer) {
 }
 
 void ScrollView::pointerUp(const Pointer&, bool) {
-    holds_ = std::max(holds_ - 1, 0);
+    letGoOnce();
     dragging_ = holds_ > 0;
     if (!inertia) velocity_ = {};
 }
 
 void ScrollView::pointerLost() {
-    holds_ = std::max(holds_ - 1, 0);
+    letGoOnce();
     dragging_ = holds_ > 0;
 }
 
@@ -235,11 +226,11 @@ void VirtualStick::pointerDown(const Pointer& pointer) {
 }
 void VirtualStick::pointerDrag(const Pointer& pointer) { set((pointer.position - origin_) / pointer.unit); }
 void VirtualStick::pointerUp(const Pointer&, bool) {
-    holds_ = std::max(holds_ - 1, 0);
+    letGoOnce();
     set({});
 }
 void VirtualStick::pointerLost() {
-    holds_ = std::max(holds_ - 1, 0);
+    letGoOnce();
     set({});
 }
 void VirtualStick::onDestroyed() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -55,6 +56,8 @@ protected:
     virtual bool takesDrags() const { return false; }
     /// Places its parts before they are laid out.
     virtual void arrange(RectTransform& /*own*/) {}
+    /// One finger or key fewer holds it.
+    void letGoOnce() { holds_ = std::max(holds_ - 1, 0); }
 
     int holds_ = 0;  ///< fingers and keys holding it
     bool shown_ = false;
@@ -72,9 +75,22 @@ protected:
     void keyPressed() override;
 };
 
+/// A control whose value a finger sets by where it holds it along the control's length, from the moment it comes
+/// down until it lifts.
+class DraggedControl : public Control {
+protected:
+    void pointerDown(const Pointer& pointer) final;
+    void pointerDrag(const Pointer& pointer) final { follow(pointer); }
+    void pointerUp(const Pointer& /*pointer*/, bool /*inside*/) final { letGoOnce(); }
+    void pointerLost() final { letGoOnce(); }
+    bool takesDrags() const final { return true; }
+    /// Sets the value from where the finger is.
+    virtual void follow(const Pointer& pointer) = 0;
+};
+
 /// A value between `min` and `max` picked by dragging along it. `fill` stretches from the start to the value and
 /// `handle` sits at the value; both are optional children.
-class Slider : public Control {
+class Slider : public DraggedControl {
 public:
     float min = 0;
     float max = 1;
@@ -90,20 +106,15 @@ public:
     void setValue(float value);
 
 protected:
-    void pointerDown(const Pointer& pointer) override;
-    void pointerDrag(const Pointer& pointer) override;
-    void pointerUp(const Pointer& pointer, bool inside) override;
-    void pointerLost() override;
-    bool takesDrags() const override { return true; }
     void arrange(RectTransform& own) override;
+    void follow(const Pointer& pointer) override;
 
 private:
-    void follow(const Pointer& pointer);
     float value_ = 0;
 };
 
 /// A bar with a handle that `size` of its length long, at `value` 0 to 1 along it; a scroll view can drive it.
-class Scrollbar : public Control {
+class Scrollbar : public DraggedControl {
 public:
     float size = 0.2f;
     bool vertical = false;  ///< value 0 at the bottom, as a list scrolled to its end
@@ -115,15 +126,10 @@ public:
     void setValue(float value);
 
 protected:
-    void pointerDown(const Pointer& pointer) override;
-    void pointerDrag(const Pointer& pointer) override;
-    void pointerUp(const Pointer& pointer, bool inside) override;
-    void pointerLost() override;
-    bool takesDrags() const override { return true; }
     void arrange(RectTransform& own) override;
+    void follow(const Pointer& pointer) override;
 
 private:
-    void follow(const Pointer& pointer);
     float value_ = 0;
 };
 
@@ -141,7 +147,6 @@ public:
     Signal<Vec2> onValueChanged;
 
     /// 0 to 1 on each axis: x from the left, y from the bottom, as the bars read it.
-    Vec2 normalizedPosition() const { return normalized_; }
     void setNormalizedPosition(Vec2 position);
     Vec2 velocity() const { return velocity_; }  ///< reference units a second
 

@@ -47,12 +47,10 @@ public:
     void LogEvent(std::string_view eventName);
 };
 
-/// Crash reports have no service behind them: the module says so and drops what it is given.
+/// Crash reports have no service behind them: the module says so when it starts.
 class QIRO_FirebaseCrashlyticsModule : public Component, public IFirebaseModule {
 public:
     void Initialize() override;
-    void LogError(std::string_view /*message*/) {}
-    void LogException(const std::exception& /*error*/) {}
 };
 
 }  // namespace vx

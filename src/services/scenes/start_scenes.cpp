@@ -6,6 +6,7 @@
 #include "services/notifications/notifications.h"
 #include "services/remote/remote_config.h"
 #include "services/startup/loading_screens.h"
+#include "services/startup/logs_manager.h"
 
 namespace vx {
 namespace {

@@ -4,9 +4,7 @@
 
 #include "platform/render/display.h"
 #include "platform/sdk/system_info.h"
-#include "platform/storage/preferences.h"
 #include "services/ads/google_ad_mob_controller.h"
-#include "services/names/keys.h"
 #include "services/names/scenes.h"
 
 namespace vx {
@@ -169,12 +167,4 @@ void LoadingDots::frame() {
     }
 }
 
-namespace TobrinPkg {
-
-void LogsManager::created() {
-    log::setEnabled(false);
-    service<Preferences>().set(keys::dailyRewardCanvas, 0);
-}
-
-}  // namespace TobrinPkg
 }  // namespace vx

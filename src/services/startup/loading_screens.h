@@ -158,17 +158,4 @@ private:
     double waveStart_ = -1;    ///< game time of the wave under way
 };
 
-namespace TobrinPkg {
-
-/// Switches the log off for the release, and clears the daily reward's state for the new run.
-class LogsManager : public Component {
-public:
-    bool enableLogs = false;  ///< not consulted
-
-private:
-    void created() override;
-};
-
-}  // namespace TobrinPkg
-
 }  // namespace vx

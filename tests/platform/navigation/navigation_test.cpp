@@ -1,7 +1,5 @@
 #include "platform/navigation/navigation.h"
 
-#include <glm/gtc/matrix_transform.hpp>
-
 #include "platform/navigation/nav_agent.h"
 #include "platform/physics/collider.h"
 #include "support/world_test.h"
@@ -9,56 +7,42 @@
 namespace vx {
 namespace {
 
-/// A square of ground with something in the middle, and a walker on one side of it.
+/// A square of ground with a wall in the middle, and a walker on one side of it.
 class NavigationTest : public WorldTest {
 protected:
-    enum class Blocker { Wall, Obstacle };
-
-    NavAgent& walkerBehind(Blocker blocker) {
+    NavAgent& walkerBehindTheWall() {
         world.create("Ground").setPosition({0, -0.5f, 0}).add<BoxCollider>(Vec3{40, 1, 40});
-        if (blocker == Blocker::Wall) {
-            world.create("Wall").setPosition({0, 1, 0}).add<BoxCollider>(Vec3{10, 2, 1});
-        } else {
-            navigation().addObstacle(glm::translate(Mat4{1}, {0, 1, 0}), {10, 2, 1});
-        }
+        world.create("Wall").setPosition({0, 1, 0}).add<BoxCollider>(Vec3{10, 2, 1});
         Object& walker = world.create("Walker").setPosition({0, 0, -5});
         NavAgent& agent = walker.add<NavAgent>();
         agent.speed = 4;
         return agent;
     }
-    Navigation& navigation() { return world.service<Navigation>(); }
 };
 
 TEST_F(NavigationTest, AnAgentWalksAroundWhatStandsInTheWayAndStopsAtItsDestination) {
-    for (const Blocker blocker : {Blocker::Wall, Blocker::Obstacle}) {
-        NavAgent& agent = walkerBehind(blocker);
-        step();
-        agent.setDestination({0, 0, 5});
-        step();
-        // Around either end of the ten-unit wall is well over the straight ten units.
-        EXPECT_GT(agent.remainingDistance(), 13) << static_cast<int>(blocker);
-        float widest = 0;
-        ASSERT_TRUE(waitUntil(
-            [&] {
-                widest = std::max(widest, std::abs(agent.object().position().x));
-                return glm::distance(agent.object().position(), Vec3{0, 0, 5}) < 0.2f;
-            },
-            10s));
-        EXPECT_GT(widest, 5.4f);
-        wait(0.5s);
-        EXPECT_LT(glm::distance(agent.object().position(), Vec3{0, 0, 5}), 0.2f);
-        EXPECT_EQ(agent.velocity(), Vec3{});
-        EXPECT_LT(agent.remainingDistance(), 0.2f);
-        agent.object().root().destroy();
-        for (const Ref<Object>& each : {world.find("Ground"), world.find("Wall")}) {
-            if (each) each->destroy();
-        }
-        step();
-    }
+    NavAgent& agent = walkerBehindTheWall();
+    step();
+    agent.setDestination({0, 0, 5});
+    step();
+    // Around either end of the ten-unit wall is well over the straight ten units.
+    EXPECT_GT(agent.remainingDistance(), 13);
+    float widest = 0;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            widest = std::max(widest, std::abs(agent.object().position().x));
+            return glm::distance(agent.object().position(), Vec3{0, 0, 5}) < 0.2f;
+        },
+        10s));
+    EXPECT_GT(widest, 5.4f);
+    wait(0.5s);
+    EXPECT_LT(glm::distance(agent.object().position(), Vec3{0, 0, 5}), 0.2f);
+    EXPECT_EQ(agent.velocity(), Vec3{});
+    EXPECT_LT(agent.remainingDistance(), 0.2f);
 }
 
 TEST_F(NavigationTest, AStoppedAgentKeepsItsDestinationAndWalksOnWhenResumed) {
-    NavAgent& agent = walkerBehind(Blocker::Wall);
+    NavAgent& agent = walkerBehindTheWall();
     agent.setDestination({0, 0, 5});
     wait(1s);
     agent.stop();
@@ -74,7 +58,7 @@ TEST_F(NavigationTest, AStoppedAgentKeepsItsDestinationAndWalksOnWhenResumed) {
 }
 
 TEST_F(NavigationTest, AgentsStandStillWhileGameTimeDoes) {
-    NavAgent& agent = walkerBehind(Blocker::Wall);
+    NavAgent& agent = walkerBehindTheWall();
     agent.setDestination({0, 0, 5});
     wait(0.5s);
     world.time().scale = 0;
@@ -89,7 +73,7 @@ TEST_F(NavigationTest, AgentsStandStillWhileGameTimeDoes) {
 }
 
 TEST_F(NavigationTest, ADisabledAgentCanBeMovedByHandAndSetsOffFromThere) {
-    NavAgent& agent = walkerBehind(Blocker::Wall);
+    NavAgent& agent = walkerBehindTheWall();
     agent.setDestination({0, 0, 5});
     wait(0.5s);
     agent.setEnabled(false);

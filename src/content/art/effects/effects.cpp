@@ -1,8 +1,5 @@
 #include "content/art/effects/effects.h"
 
-#include "content/art/palette.h"
-#include "platform/render/mesh_builder.h"
-
 namespace vx::effects {
 
 namespace {
@@ -11,7 +8,6 @@ using Settings = ParticleEmitter::Settings;
 
 constexpr Color flame = rgb(0xffc45a);
 constexpr Color ember = rgb(0xff6a1a);
-constexpr Color brass = rgb(0xc89a3a);
 
 ParticleEmitter& addEmitter(Object& object, const Settings& settings) { return object.add<ParticleEmitter>(settings); }
 
@@ -31,74 +27,7 @@ Template oneShot(std::string name, std::vector<Settings> sprays) {
             }};
 }
 
-MeshPtr bulletMesh() {
-    static const MeshPtr mesh = [] {
-        MeshBuilder m;
-        const Paint copper{rgb(0xb8733a), Surface::Metal};
-        const Paint casing{brass, Surface::Metal};
-        m.tube({0, 0, -0.03f}, {0, 0, 0.0f}, 0.0042f, 0.0042f, casing, 10);
-        m.tube({0, 0, 0.0f}, {0, 0, 0.012f}, 0.0042f, 0.0038f, copper, 10);
-        m.tube({0, 0, 0.012f}, {0, 0, 0.028f}, 0.0038f, 0.0006f, copper, 10);
-        m.tube({0, 0, -0.032f}, {0, 0, -0.03f}, 0.0045f, 0.0045f, Paint{rgb(0x9a7428), Surface::Metal}, 10);
-        return m.build();
-    }();
-    return mesh;
-}
-
-MeshPtr shellMesh() {
-    static const MeshPtr mesh = [] {
-        MeshBuilder m;
-        m.tube({0, 0, -0.02f}, {0, 0, 0.012f}, 0.0045f, 0.0045f, Paint{brass, Surface::Metal}, 8);
-        m.tube({0, 0, 0.012f}, {0, 0, 0.02f}, 0.0045f, 0.003f, Paint{brass, Surface::Metal}, 8);
-        return m.build();
-    }();
-    return mesh;
-}
-
 }  // namespace
-
-void Tumble::start() { velocity = object().rotation() * velocity; }
-
-void Tumble::frame() {
-    const float delta = time().delta();
-    if (delta <= 0) return;
-    velocity += gravity * delta;
-    object().setPosition(object().position() + velocity * delta);
-    object().rotate(spin * delta);
-    age_ += delta;
-    if (age_ >= life) object().destroy();
-}
-
-ParticleEmitter& addMuzzleFlash(Object& muzzle) {
-    Object& smoke = muzzle.addChild("Muzzle Smoke");
-    addEmitter(smoke, {.burst = 10,
-                       .lifetime = {0.6f, 1.2f},
-                       .speed = {0.4f, 1.2f},
-                       .spread = 25,
-                       .radius = 0.02f,
-                       .gravity = {0, 0.25f, 0},
-                       .drag = 1.5f,
-                       .startColour = rgb(0xd8d4cc, 0.5f),
-                       .endColour = rgb(0xe8e4dc, 0),
-                       .size = {0.06f, 0.4f},
-                       .playOnStart = false});
-    return addEmitter(muzzle, {.burst = 18,
-                               .lifetime = {0.04f, 0.09f},
-                               .speed = {2, 7},
-                               .spread = 14,
-                               .radius = 0.01f,
-                               .drag = 4,
-                               .startColour = rgb(0xfff2c0),
-                               .endColour = ember.withAlpha(0),
-                               .size = {0.12f, 0.05f},
-                               .glows = true,
-                               .playOnStart = false});
-}
-
-void playMuzzleFlash(Object& muzzle) {
-    muzzle.get<ParticleEmitter>().play();
-    if (Ref<Object> smoke = muzzle.childNamed("Muzzle Smoke")) smoke->get<ParticleEmitter>().play();
-}
 
 Template bloodSpray(bool head) {
     const Color blood = rgb(0x8a1418, 0.95f);
@@ -122,47 +51,6 @@ Template bloodSpray(bool head) {
                                                          .startColour = rgb(0xa0262a, 0.55f),
                                                          .endColour = rgb(0xa0262a, 0),
                                                          .size = {0.1f, head ? 0.45f : 0.3f}}});
-}
-
-Template hitDust() {
-    return oneShot("Hit Dust", {{.burst = 26,
-                                 .lifetime = {0.8f, 1.6f},
-                                 .speed = {0.5f, 2.5f},
-                                 .spread = 35,
-                                 .radius = 0.04f,
-                                 .gravity = {0, -0.6f, 0},
-                                 .drag = 2.2f,
-                                 .startColour = rgb(0xc9b99a, 0.8f),
-                                 .endColour = rgb(0xd8ccb4, 0),
-                                 .size = {0.08f, 0.6f}},
-                                {.burst = 14,
-                                 .lifetime = {0.3f, 0.6f},
-                                 .speed = {2, 5},
-                                 .spread = 30,
-                                 .gravity = {0, -9.8f, 0},
-                                 .startColour = rgb(0x7a6a50),
-                                 .endColour = rgb(0x7a6a50, 0),
-                                 .size = {0.03f, 0.02f}}});
-}
-
-Template hitSparks() {
-    return oneShot("Hit Sparks", {{.burst = 30,
-                                   .lifetime = {0.2f, 0.5f},
-                                   .speed = {3, 9},
-                                   .spread = 55,
-                                   .gravity = {0, -9.8f, 0},
-                                   .drag = 1,
-                                   .startColour = rgb(0xfff0b0),
-                                   .endColour = ember.withAlpha(0),
-                                   .size = {0.04f, 0.015f},
-                                   .glows = true},
-                                  {.burst = 1,
-                                   .lifetime = {0.06f, 0.08f},
-                                   .speed = {0, 0},
-                                   .startColour = rgb(0xfff6d8),
-                                   .endColour = flame.withAlpha(0),
-                                   .size = {0.35f, 0.1f},
-                                   .glows = true}});
 }
 
 Template explosion() {
@@ -211,28 +99,6 @@ ParticleEmitter& addSmoke(Object& object, float thickness) {
                                .startColour = rgb(0x4a4642, 0.6f),
                                .endColour = rgb(0x8a8680, 0),
                                .size = {0.5f * thickness, 3.5f * thickness}});
-}
-
-art::Part bulletModel() { return {"Bullet", {}, {}, {{bulletMesh(), palette::white}}, {}}; }
-
-Template flyingBullet() {
-    return {"Bullet", [](Object& root) {
-                art::spawn(root, bulletModel());
-                Trail& trail = root.add<Trail>();
-                trail.width = 0.012f;
-                trail.lifetime = 0.25f;
-                trail.spacing = 0.03f;
-                trail.startColour = rgb(0xfff0d0, 0.7f);
-            }};
-}
-
-Template ejectedShell() {
-    return {"Shell", [](Object& root) {
-                art::spawn(root, {"Case", {}, {90, 0, 0}, {{shellMesh(), palette::white}}, {}});
-                Tumble& tumble = root.add<Tumble>();
-                tumble.velocity = {1.6f, 1.4f, -0.3f};
-                tumble.spin = {720, 240, 0};
-            }};
 }
 
 }  // namespace vx::effects

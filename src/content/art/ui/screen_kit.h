@@ -115,27 +115,11 @@ inline Text& coinCounter(Object& parent, std::string_view name, Vec2 anchor, Vec
     return words(pill.object(), "Amount", "0", {1, 0.5f}, {-18, 0}, {190, 44}, 28, Align::Right, Face::CondensedBold);
 }
 
-/// A stat row as the cards read it: a caption, an amber bar on a slider from 0 to `max`, and the words on its fifth
-/// child.
+/// A stat row of a rifle card: the bar that shows the stat, and the words that give its value.
 struct StatParts {
     Slider* slider;
     Text* value;
 };
-inline StatParts statRow(Object& parent, std::string_view name, std::string_view caption, Vec2 position, float width,
-                         float max) {
-    Object& row = at(parent, name, {0, 0}, position, {width, 56}).object();
-    Slider& slider = theme::makeSlider(at(row, "Bar", {0, 1}, {0, -4}, {width - 96, 22}));
-    slider.min = 0;
-    slider.max = max;
-    slider.interactable = false;
-    slider.disabledTint = rgb(0xffffff);
-    words(row, "Caption", caption, {0, 0}, {0, 0}, {width - 96, 28}, 20, Align::Left, Face::CondensedBold).color =
-        theme::mutedText;
-    at(row, "Spacer 1", {0, 0}, {0, 0}, {1, 1});
-    at(row, "Spacer 2", {0, 0}, {0, 0}, {1, 1});
-    Text& value = words(row, "Value", "", {1, 1}, {0, 0}, {88, 36}, 26, Align::Right, Face::CondensedBold);
-    return {&slider, &value};
-}
 
 MeshPtr slab(Vec3 size, Color colour, Surface surface = Surface::Matte);
 /// A wall of glowing bands `halfWidth` either side of its middle, shading from the night above to a warm glow at a
