@@ -19,6 +19,7 @@ public:
 
     /// Heads for the walkable point nearest `point`. Kept while the agent is disabled or stopped.
     void setDestination(Vec3 point);
+    Vec3 destination() const { return destination_; }
     /// The length of the way left; 0 until a path has been found.
     float remainingDistance() const { return remaining_; }
     Vec3 velocity() const { return velocity_; }
