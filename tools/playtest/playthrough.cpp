@@ -616,11 +616,13 @@ void Playthrough::aim(const std::string& nameOrTag) {
                 slideZoomBar(0);
                 settleZoom();
             }
-            // At the opening zoom a mark is a speck that the sway may shake by more than its size: if half the drags
-            // cannot bring it closer, a few of its widths off is near enough to find it again at full zoom.
-            if (!dragOnto(nameOrTag, roughShare, aimDrags / 2)) {
-                dragOnto(nameOrTag, roughShare, aimDrags / 2, openingFiner);
-            }
+            // At the opening zoom a mark is a speck that the sway may shake by more than its size: within the sway's
+            // reach is as near as a breath not held can bring it, and near enough to find it again at full zoom,
+            // where drags on a car that drives off would only be lost time. If half the drags cannot bring it
+            // closer, a few of its widths off will do.
+            const float openingSway = swayAngle / aimCamera()->fieldOfView * world_.service<Display>().size().y;
+            const float share = std::max(roughShare, openingSway / std::max(sight(nameOrTag).radius, 1.0f));
+            if (!dragOnto(nameOrTag, share, aimDrags / 2)) dragOnto(nameOrTag, share, aimDrags / 2, openingFiner);
         }
         if (bar->value() < 1) slideZoomBar(1);
     }
