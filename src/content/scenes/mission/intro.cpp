@@ -193,6 +193,8 @@ Intro buildIntro(World& world, const Hud& hud, const PlayerRig& rig) {
     choice.TargetImage = *hud.portraitImage;
     choice.TargetImage2 = *hud.portraitImage;
     choice.ImagesOfTarget.assign(37, intro.photograph);
+    // The card shows the photograph from the start: the missions without the hand never hand it one.
+    hud.portraitImage->texture = intro.photograph;
     choice.TargetText = *hud.targetCaption;
     choice.GunViewCamera = *rig.gunView;
     choice.ZoomSlider = *hud.zoomSteps;

@@ -32,7 +32,9 @@ void MissionLabel::start() {
 
 void PhotographOnce::frame() {
     // A slow renderer may skip a few pictures, never ten.
-    if (++frames_ >= 10) object().get<Camera>().setEnabled(false);
+    if (++frames_ < 10) return;
+    object().get<Camera>().setEnabled(false);
+    if (studio) studio->setActive(false);
 }
 
 }  // namespace vx::stage

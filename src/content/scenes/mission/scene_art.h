@@ -35,8 +35,11 @@ private:
     void start() override;
 };
 
-/// Lets its camera take one picture, into its render target, and then rest.
+/// Lets its camera take one picture, into its render target, and then rest, with the studio it stands in put away.
 class PhotographOnce : public Component {
+public:
+    Ref<Object> studio;
+
 private:
     void frame() override;
     int frames_ = 0;

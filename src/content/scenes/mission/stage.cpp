@@ -92,7 +92,7 @@ Actor Stage::cast(const art::PersonLook& look, std::string_view name, Role role)
     // The photograph is of the target, or of the first criminal where a gang is the mark.
     const bool photographed = role == Role::Target || (role == Role::Criminal && !photographed_);
     if (photographed && ShowImageOfTarget::_instance && !ShowImageOfTarget::_instance->ImagesOfTarget.empty()) {
-        photograph(person, ShowImageOfTarget::_instance->ImagesOfTarget.front());
+        photograph(mission_, look, ShowImageOfTarget::_instance->ImagesOfTarget.front());
         photographed_ = true;
     }
     if (role == Role::Innocent) {
@@ -159,15 +159,21 @@ Actor& Actor::hitPoints(int hp) {
 
 // The photograph
 
-void photograph(Object& person, const TexturePtr& picture) {
-    Object& head = *person.descendantNamed("Head");
+void photograph(Object& mission, const art::PersonLook& look, const TexturePtr& picture) {
+    // The sitter stands far under the street, where no one in the mission sees him, and well clear of the hand
+    // intro's stage down there: the mark himself may be out of sight at the start, in a car or round a corner, and
+    // the player needs his face now.
+    Object& studio = mission.addChild("Photo Studio", {60, -400, 0});
+    Object& sitter = art::spawnPerson(studio, look, "Sitter");
+    sitter.add<Animator>().controller = art::personController(look.build);
+    Object& head = *sitter.descendantNamed("Head");
     Object& lens = head.addChild("Photographer", {0.25f, 0.05f, 1.1f});
     lens.lookAt(head.position() + Vec3{0, 0.02f, 0});
     Camera& camera = lens.add<Camera>();
     camera.fieldOfView = 26;
     camera.target = picture;
     camera.depth = -10;
-    lens.add<PhotographOnce>();
+    lens.add<PhotographOnce>().studio = studio;
 }
 
 }  // namespace vx::stage

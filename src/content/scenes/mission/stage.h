@@ -110,7 +110,8 @@ private:
     bool photographed_ = false;  ///< the photograph is taken of one mark only
 };
 
-/// Puts a camera in front of the person's face that takes one picture of it into `picture`: the target's photograph.
-void photograph(Object& person, const TexturePtr& picture);
+/// Dresses a sitter as `look` and puts a camera in front of his face that takes one picture of it into `picture`:
+/// the target's photograph, there from the first frame whether or not the mark is yet in the street.
+void photograph(Object& mission, const art::PersonLook& look, const TexturePtr& picture);
 
 }  // namespace vx::stage

@@ -33,7 +33,7 @@ void mission33(stage::Stage& stage) {
     mark.setEnabled(false);
     contact.object().add<DecreaseCounter>().setEnabled(false);
     if (ShowImageOfTarget::_instance && !ShowImageOfTarget::_instance->ImagesOfTarget.empty()) {
-        stage::photograph(contact.object(), ShowImageOfTarget::_instance->ImagesOfTarget.front());
+        stage::photograph(stage.mission(), contactLook, ShowImageOfTarget::_instance->ImagesOfTarget.front());
     }
     Object& inHand = extra::prop(*contact.object().descendantNamed("RightHand"), Prop::Bag, {}, 0, "Bag In Hand");
     inHand.child(0).setPosition({});
