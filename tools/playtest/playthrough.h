@@ -154,6 +154,7 @@ private:
     Vec3 velocity_{0};                           ///< units a real second
     Vec2 gain_{0};             ///< how far the object moves on the screen for a pixel of drag, by axis; 0 while unknown
     bool gainScoped_ = false;  ///< whether `gain_` was learnt through the scope
+    float walkerReach_ = 0;    ///< of a walker's radius on the screen: how near the last aim brought the crosshair
     float fullZoom_ = 0;       ///< degrees: the field of view with the zoom bar at its end; 0 until seen
     std::string sceneSeen_;
     int faultsBefore_;
