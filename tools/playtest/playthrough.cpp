@@ -467,7 +467,8 @@ void Playthrough::holdBreath() {
         swayLimit);
 }
 
-bool Playthrough::dragOnto(const std::string& nameOrTag, float share, int drags, float finer, bool onBreath) {
+bool Playthrough::dragOnto(const std::string& nameOrTag, float share, int drags, float finer, bool onBreath,
+                           float within) {
     const std::optional<Ui::Found> area = lookArea();
     const float height = world_.service<Display>().size().y;
     const Vec2 crosshair = aimCamera()->pixelRect().centre();
@@ -491,7 +492,8 @@ bool Playthrough::dragOnto(const std::string& nameOrTag, float share, int drags,
         // A walker that staggers is never pinned as close as one that stands: after a few drags on a breath, its
         // outline will do, before the breath runs out and it walks off while the meter refills.
         const float reach = onBreath && seen.moving && attempt >= pinningDrags ? std::max(share, 1.0f) : share;
-        if (before.z > 0 && glm::length(error) <= std::max(aimTolerance * height, reach * seen.radius) / finer) {
+        if (before.z > 0 &&
+            glm::length(error) <= std::max({aimTolerance * height, reach * seen.radius, within}) / finer) {
             walkerReach_ = reach / finer;
             return true;
         }
@@ -627,9 +629,10 @@ void Playthrough::aim(const std::string& nameOrTag) {
             // reach is as near as a breath not held can bring it, and near enough to find it again at full zoom,
             // where drags on a car that drives off would only be lost time. If half the drags cannot bring it
             // closer, a few of its widths off will do.
-            const float openingSway = swayAngle / aimCamera()->fieldOfView * world_.service<Display>().size().y;
-            const float share = std::max(roughShare, openingSway / std::max(sight(nameOrTag).radius, 1.0f));
-            if (!dragOnto(nameOrTag, share, aimDrags / 2)) dragOnto(nameOrTag, share, aimDrags / 2, openingFiner);
+            const float sway = swayAngle / aimCamera()->fieldOfView * world_.service<Display>().size().y;
+            if (!dragOnto(nameOrTag, roughShare, aimDrags / 2, 1, false, sway)) {
+                dragOnto(nameOrTag, roughShare, aimDrags / 2, openingFiner, false, sway);
+            }
         }
         if (bar->value() < 1) slideZoomBar(1);
     }

@@ -126,9 +126,10 @@ private:
     Seen sight(const std::string& nameOrTag);
     /// The rifle's ray from the crosshair meets the aimed-at object now, or will meet a walker as the press lands.
     bool crosshairMeets(const std::string& nameOrTag);
-    /// Drags until the crosshair is within `share` of the object's radius on the screen, and `finer` times closer
-    /// than that; false after `drags`, or `onBreath` once the held breath has run out.
-    bool dragOnto(const std::string& nameOrTag, float share, int drags, float finer = 1, bool onBreath = false);
+    /// Drags until the crosshair is within `share` of the object's radius on the screen, or `within` pixels, and
+    /// `finer` times closer than that; false after `drags`, or `onBreath` once the held breath has run out.
+    bool dragOnto(const std::string& nameOrTag, float share, int drags, float finer = 1, bool onBreath = false,
+                  float within = 0);
     std::optional<Ui::Found> lookArea();
     /// Holds the stealth key, with a full meter unless a breath is already held, and waits for a still scope.
     void holdBreath();
