@@ -134,8 +134,8 @@ void GunSelection::frame() {
             setStat(*display, 1, row[static_cast<std::size_t>(level)].fill, level == 0 ? zero : one);
         };
         set(Damage, damageByAmmo, keys::gunAmmo, "60%", "45%");
-        set(Range, rangeByMuzzle, keys::gunMuzzle, "50M", "25M");
-        set(MaxZoom, zoomByScope, keys::gunScope, "3X", "1X");
+        set(Range, rangeByMuzzle, keys::gunMuzzle, "50 M", "25 M");
+        set(MaxZoom, zoomByScope, keys::gunScope, "3x", "1x");
         set(Stability, stabilityByMagazine, keys::gunMagazine, "3", "2");
     }
     const int rifle = shownRifle();
@@ -188,12 +188,10 @@ void GunSelection::CurrentWeaponClick(int val) {
     show(WatchVideoBtn, !earned);
     showPosition(val);
     playClick();
-    // Only a rifle in hand is equipped: browsing one that is for sale does not put it in the player's hands.
-    if (catalogue::owns(preferences, val)) {
-        preferences.set(keys::gun, val);
-        preferences.set(keys::gunCurrentSprite, val);
-        highlight(val);
-    }
+    // Written owned or not; a launch from the menu settles on a rifle that the player has.
+    preferences.set(keys::gun, val);
+    preferences.set(keys::gunCurrentSprite, val);
+    highlight(val);
     if (const Ref<Object> manager = world().find(objects::menuManager)) mainScript = manager->find<MainMenu>();
     if (mainScript) mainScript->BackNormalPose();
 }

@@ -100,9 +100,10 @@ void MyLevelSelection::start() {
         Instance = this;
     }
     Preferences& preferences = service<Preferences>();
-    if (preferences.getInt(keys::levelComplete) >= mainMissionCount)
-        preferences.set(keys::levelComplete, mainMissionCount - 1);
+    // A count from a damaged or edited save is put back into range for good, so that the grid's locks, its
+    // briefing and the missions all read one value: below 0 no mission would open.
     const int newest = storedIndex(preferences, keys::levelComplete, mainMissionCount);
+    preferences.set(keys::levelComplete, newest);
     if (newest < std::ssize(LevelButtonsToBeAnimate))
         show(LevelButtonsToBeAnimate[static_cast<std::size_t>(newest)], true);
     CheckUnlock();

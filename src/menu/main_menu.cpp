@@ -55,6 +55,10 @@ void MainMenu::start() {
             show(hidden, false);
         if (gunupgradebtn) {
             if (const Ref<Button> button = gunupgradebtn->find<Button>()) button->interactable = false;
+            if (const Ref<ImageView> image = gunupgradebtn->find<ImageView>()) image->setEnabled(false);
+            for (Object* child : gunupgradebtn->children()) {
+                if (child->find<Text>()) child->setActive(false);
+            }
         }
         // "FirstTime" is written when the gift is paid, so that a player who quits first is welcomed again.
         CoinNumber = 1;
@@ -456,7 +460,8 @@ void PersistentCooldownWithTime::UpdateCooldown() {
         return;
     }
     if (*passed < cooldownTime) {
-        const int left = static_cast<int>(cooldownTime) - static_cast<int>(std::floor(*passed));
+        // Whole seconds left, cut down: a click a moment ago reads 09:59.
+        const int left = static_cast<int>(std::floor(cooldownTime - *passed));
         if (cooldownText) cooldownText->text = fmt::format("Cooldown: {:02}:{:02}", left / 60, left % 60);
         return;
     }

@@ -1,5 +1,7 @@
 // The rifle in hand, its magazine and reload, the stealth meter's hold on the clock, the tutorial's gates and the
 // save's indices brought into range.
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "core/hud/level_loading.h"
@@ -240,6 +242,31 @@ TEST(StoredIndex, BringsAnIndexOutsideItsListIntoRangeWithAWarning) {
         save.set("gun", stored);
         EXPECT_EQ(storedIndex(save, "gun", count), index) << stored;
         EXPECT_EQ(warnings.size(), stored == index ? 0U : 1U) << stored;
+    }
+}
+
+// Levels and counts from an edited save, at and past the ends of an integer: the magazine holds as the nearest
+// level's, and the spare magazines are shown as they are.
+TEST_F(Rifle, AnEditedSavesMagazineAndAmmoStayInRange) {
+    constexpr int most = std::numeric_limits<int>::max();
+    constexpr int least = std::numeric_limits<int>::min();
+    const struct {
+        int magazine;
+        int clip;
+        int ammo;
+        const char* shown;
+    } cases[] = {
+        {-5, 2, -1, "0 /"}, {least, 2, least, "-2147483647 /"}, {99, 4, 3, "4 /"}, {most, 4, most, "2147483648 /"}};
+    for (const auto& edited : cases) {
+        SCOPED_TRACE(edited.magazine);
+        save().set(keys::gun, 0);
+        save().set(keys::gunMagazine, edited.magazine);
+        save().set(keys::ammo, edited.ammo);
+        load(1);
+        begin();
+        EXPECT_EQ(Gun::instance->ClipSize, edited.clip);
+        EXPECT_TRUE(level_loading::instance->ammos->text.starts_with(edited.shown))
+            << level_loading::instance->ammos->text;
     }
 }
 

@@ -98,9 +98,10 @@ TEST_F(MenuTest, TheRandomMissionCoolsDownOnTheWallClock) {
     random.object().get<PersistentCooldownWithTime>().OnButtonClick();
     step();
     EXPECT_FALSE(random.interactable);
+    EXPECT_EQ(world.find("Cooldown")->get<Text>().text, "Cooldown: 09:59");
     world.time().setDate(noon + std::chrono::minutes(4) + std::chrono::milliseconds(30500));
     wait(1.1s);
-    EXPECT_EQ(world.find("Cooldown")->get<Text>().text, "Cooldown: 05:29");
+    EXPECT_EQ(world.find("Cooldown")->get<Text>().text, "Cooldown: 05:28");
     world.time().setDate(noon + std::chrono::minutes(10) + std::chrono::seconds(1));
     wait(1.1s);
     EXPECT_TRUE(random.interactable);
@@ -133,7 +134,7 @@ TEST_F(MenuTest, ACooldownSurvivesARestart) {
     save().set(keys::lastButtonClickTime, storedDate(noon - std::chrono::minutes(4)));
     open();
     EXPECT_FALSE(world.find("Random Mission")->get<Button>().interactable);
-    EXPECT_EQ(world.find("Cooldown")->get<Text>().text, "Cooldown: 06:00");
+    EXPECT_EQ(world.find("Cooldown")->get<Text>().text, "Cooldown: 05:59");
 }
 
 // The mission grid
@@ -178,6 +179,68 @@ struct Band {
 TEST(ScrollBand, FollowsTheNewestMission) {
     for (const Band& band : {Band{0, 0}, Band{14, 0}, Band{15, 712}, Band{29, 712}, Band{30, 1235}, Band{36, 1235}})
         EXPECT_EQ(MyLevelSelection::scrollBand(band.won), band.y) << band.won;
+}
+
+// The grid's advice while the player has only the hunting rifle
+
+struct Advice {
+    const char* name;
+    int won, gun, ownsDsr50, scope, magazine, muzzle, ammo;
+    const char* text;  ///< nullptr: no advice shown
+    int highlight;     ///< scope, muzzle, magazine, ammunition
+};
+
+class AdviceTest : public MenuTest, public testing::WithParamInterface<Advice> {};
+
+TEST_P(AdviceTest, TheLastMatchingAdviceStaysAndABetterRifleNeedsNone) {
+    const Advice& c = GetParam();
+    save().set(keys::firstTime, 1);
+    save().set(keys::upgradeTutorial, 1);
+    save().set(keys::levelComplete, c.won);
+    save().set(keys::gun, c.gun);
+    save().set(keys::ownsDsr50, c.ownsDsr50);
+    save().set(keys::gunScope, c.scope);
+    save().set(keys::gunMagazine, c.magazine);
+    save().set(keys::gunMuzzle, c.muzzle);
+    save().set(keys::gunAmmo, c.ammo);
+    open();
+    EXPECT_EQ(grid().RecommendationPanel->active(), c.text != nullptr);
+    if (!c.text) return;
+    EXPECT_EQ(grid().RecText->text, c.text);
+    const std::array<Ref<Object>, 4> highlights{grid().HighlightedScope, grid().HighlightedMuzzle,
+                                                grid().HighlightedMagazine, grid().HighlightedAmmo};
+    for (int h = 0; h < 4; ++h) EXPECT_EQ(highlights[static_cast<std::size_t>(h)]->active(), h == c.highlight) << h;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Menu, AdviceTest,
+    testing::Values(Advice{"all_stock_after_five", 5, 0, 0, 1, 0, 0, 0,
+                           "It is recommend to upgrade your gun's  Ammo to increase the Damage", 3},
+                    Advice{"muzzle_after_three", 3, 0, 0, 1, 0, 0, 0,
+                           "It is recommend to upgrade your gun's  Muzzle to increase the Range", 1},
+                    Advice{"second_scope", 10, 0, 0, 1, 3, 3, 3, "It is recommend to upgrade your gun's  Scope", 0},
+                    Advice{"first_scope_only_guided_once", 1, 0, 0, 0, 0, 0, 0, nullptr, 0},
+                    Advice{"everything_bought_in_time", 20, 0, 0, 3, 3, 3, 3, nullptr, 0},
+                    Advice{"another_rifle_in_hand", 5, 2, 0, 0, 0, 0, 0, nullptr, 0},
+                    Advice{"a_better_rifle_owned", 5, 0, 1, 0, 0, 0, 0, nullptr, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MenuTest, TheAdvicesUpgradeButtonOpensTheShopOnTheLevelItAdvises) {
+    save().set(keys::firstTime, 1);
+    save().set(keys::upgradeTutorial, 1);
+    save().set(keys::levelComplete, 12);
+    save().set(keys::gunScope, 3);
+    save().set(keys::gunMagazine, 1);
+    save().set(keys::gunMuzzle, 3);
+    save().set(keys::gunAmmo, 3);
+    open();
+    press("PLAY");
+    press("EQUIP");
+    press("UPGRADE NOW");
+    EXPECT_EQ(shop().Dummy, "Magazine");
+    EXPECT_EQ(shop().m, 2);
+    EXPECT_EQ(shop().PriceOfPart->text, "10000");
+    EXPECT_TRUE(shown(menu().GunUpgradation));
 }
 
 // The guided scope purchase

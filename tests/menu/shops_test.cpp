@@ -84,6 +84,26 @@ TEST_F(ShopTest, BrowsingShowsOneVariantAndThePriceFollowsIt) {
     EXPECT_EQ(save().getInt(keys::gunScope), 3);
 }
 
+TEST_F(ShopTest, TheShopHoldsTheRiflesStillAndLeavingItSetsThemTurningAndForgetsTheBrowsing) {
+    save().set(keys::firstTime, 1);
+    open();
+    openShop(Kind::Muzzle);
+    EXPECT_EQ(menu().BackString, "GunUpgradation");
+    for (const Ref<Object>& model : shop().Guns) EXPECT_FALSE(model->get<Turntable>().enabled()) << model->name();
+    shop().Right();
+    EXPECT_EQ(shop().l, 2);
+    press("Back");
+    EXPECT_TRUE(shown(menu().GunSelection1));
+    EXPECT_FALSE(shown(menu().GunUpgradation));
+    EXPECT_EQ(menu().BackString, "GunSelection");
+    EXPECT_EQ(shop().l, 0);
+    for (const Ref<Object>& model : shop().Guns) EXPECT_TRUE(model->get<Turntable>().enabled()) << model->name();
+    // The models show the stock muzzle again, not the level browsed.
+    EXPECT_EQ(variantsShowing(Kind::Muzzle), 4);
+    const Ref<Object> muzzle = shop().Guns[0]->child(0).childNamed("Muzzle");
+    EXPECT_TRUE(muzzle->child(0).active());
+}
+
 TEST_F(ShopTest, ALowerLevelCanBeBoughtAgain) {
     save().set(keys::firstTime, 1);
     save().set(keys::gunScope, 2);
@@ -122,16 +142,16 @@ TEST_P(RifleBuyTest, BuysARifleOnlyWithTheCoinsForIt) {
 
 INSTANTIATE_TEST_SUITE_P(Shop, RifleBuyTest, testing::Values(24999, 25000));
 
-TEST_F(ShopTest, AThumbnailOfARifleForSaleDoesNotPutItInHand) {
+TEST_F(ShopTest, AThumbnailOfARifleForSaleIsShownButTheMissionGetsTheHuntingRifle) {
     save().set(keys::firstTime, 1);
     open();
     press("PLAY");
     press("Thumb 4");
     EXPECT_EQ(carousel().i, 4);
     EXPECT_EQ(carousel().PriceText->text, "60,000");
-    EXPECT_EQ(save().getInt(keys::gun), 0);
-    // A save that says otherwise still sends the hunting rifle into the random mission.
-    save().set(keys::gun, 4);
+    EXPECT_TRUE(shown(carousel().BuyGun4Button));
+    EXPECT_EQ(save().getInt(keys::gun), 4);
+    EXPECT_EQ(save().getInt(keys::gunCurrentSprite), 4);
     menu().RandomMission();
     EXPECT_EQ(save().getInt(keys::gun), 0);
     EXPECT_TRUE(waitUntil([&] { return world.sceneName() == "final sniper city"; }, 2s));
@@ -163,7 +183,20 @@ TEST_F(ShopTest, TheHuntingRiflesStatsFollowItsAttachments) {
     EXPECT_EQ(carousel().Range->child(1).get<Text>().text, "75 ft");
     save().set(keys::gunMuzzle, 1);
     step();
-    EXPECT_EQ(carousel().Range->child(1).get<Text>().text, "50M");
+    EXPECT_EQ(carousel().Range->child(1).get<Text>().text, "50 M");
+    save().set(keys::gunScope, 0);
+    step();
+    EXPECT_EQ(carousel().MaxZoom->child(1).get<Text>().text, "1x");
+    // The hunting rifle wears the scope bought: level 2 alone; at level 3 the carousel leaves the parts as they are.
+    save().set(keys::gunScope, 2);
+    step();
+    const auto& scopes = carousel().Gun1Scopes;
+    EXPECT_FALSE(scopes[0]->active());
+    EXPECT_FALSE(scopes[1]->active());
+    EXPECT_TRUE(scopes[2]->active());
+    save().set(keys::gunScope, 3);
+    step();
+    EXPECT_TRUE(scopes[2]->active());
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <stdlib.h>
 
 #include "playtest/career.h"
+#include "playtest/fixed_date.h"
 #include "playtest/main_campaign.h"
 #include "playtest/missions.h"
 #include "playtest/playthrough.h"
@@ -132,6 +133,7 @@ int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
             }
         } else {
             Playthrough game{{.seed = seed, .data = folder, .shots = shotsFolder}, std::cout};
+            fixDate(game.world());
             if (monkey->parsed()) {
                 const MonkeyRun run = game.monkey(minutes, monkeyStart.empty() ? monkeyScene(seed) : monkeyStart);
                 std::cout << fmt::format("monkey: {:.2f} of {} minutes of play without a fault, in {}\n", run.minutes,

@@ -7,6 +7,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "playtest/fixed_date.h"
+
 namespace vx::playtest {
 namespace {
 
@@ -18,9 +20,15 @@ bool playHere(const CampaignForm& form, Goal goal, int number, const Playthrough
     const std::string name = fmt::format("{} {}", form.name, number);
     try {
         Playthrough game{options, out};
+        fixDate(game.world());
         std::string how;
-        game.play([&] { how = form.play(game, number, goal); });
-        out << name << ": " << how << '\n';
+        // The frame of the outcome, which one seed must repeat to the frame.
+        std::int64_t frame = 0;
+        game.play([&] {
+            how = form.play(game, number, goal);
+            frame = game.world().time().frame();
+        });
+        out << name << ": " << how << ", at frame " << frame << '\n';
         return true;
     } catch (const Failure& error) {
         out << name << ": FAILED at " << error.what() << '\n';

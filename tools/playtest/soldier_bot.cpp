@@ -17,6 +17,7 @@
 #include "platform/storage/preferences.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/ui.h"
+#include "playtest/fixed_date.h"
 #include "playtest/hand.h"
 #include "services/names/keys.h"
 #include "services/names/scenes.h"
@@ -273,6 +274,7 @@ struct SoldierRun::Parts {
 
 SoldierRun::SoldierRun(std::uint64_t seed, const std::optional<std::filesystem::path>& data)
     : parts_(std::make_unique<Parts>(seed)), faultsBefore_(faults::count()) {
+    fixDate(parts_->world);
     // Without a folder the save stays in memory.
     if (data) startServices(parts_->world, data);
 }
@@ -385,8 +387,10 @@ int playSoldierLevels(SoldierGoal goal, const std::vector<int>& levels, std::uin
             right = false;
             outcome += fmt::format(", with a handler error: {}", faults::latest());
         }
-        out << fmt::format("soldier {}: {}{}\n", level,
+        out << fmt::format("soldier {}: {}{}", level,
                            right ? "" : fmt::format("FAILED at frame {}: ", world.time().frame()), outcome);
+        if (right) out << fmt::format(", at frame {}", world.time().frame());  // which one seed must repeat
+        out << '\n';
         right ? ++passed : ++failed;
         if (i + 1 < levels.size() && !run.tap(played.won ? "Next" : "Levels")) {
             out << fmt::format("soldier {}: failed: no way on from the panel\n", level);

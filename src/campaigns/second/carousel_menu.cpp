@@ -354,11 +354,22 @@ void start_script::transaction(Kind kind, int n) {
     n = std::clamp(n, 1, itemsOf[static_cast<std::size_t>(kind)]);
     Preferences& preferences = service<Preferences>();
     const std::string key = ownedKey(gun, kind, n);
+    // The first scope of the first rifle is the one that every new player buys: its sale is traced.
+    const bool traced = gun == 1 && kind == Kind::Scope && n == 1;
+    auto trace = [&] {
+        if (!traced) return;
+        log::info("{}", preferences.getInt(keys::coins));
+        log::info("price =  {}", price);
+    };
     if (preferences.getString(key) == "true") {
         run(flash(purchased, messageTime));
-    } else if (preferences.getInt(keys::coins) < price) {
+        return;
+    }
+    trace();
+    if (preferences.getInt(keys::coins) < price) {
         run(flash(no_Coins, messageTime));
     } else {
+        trace();
         preferences.add(keys::coins, -price);
         preferences.set(key, std::string("true"));
     }

@@ -2,7 +2,9 @@
 
 #include "core/panels/pause_game.h"
 #include "platform/audio/audio_source.h"
+#include "platform/sdk/link_opener.h"
 #include "platform/storage/preferences.h"
+#include "platform/storage/settings.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/graphics.h"
 #include "services/names/keys.h"
@@ -138,6 +140,10 @@ void start_game_new::Quit_Yes() { world().quit(); }
 void start_game_new::Quit_No() {
     if (quit_panel) quit_panel->setActive(false);
 }
+
+void start_game_new::More_Yes() { service<LinkOpener>().open(service<Settings>().links.developer); }
+
+void start_game_new::Rate() { service<LinkOpener>().open(service<Settings>().links.store); }
 
 void start_game_new::More_No() {
     if (more_panel) more_panel->setActive(false);

@@ -64,7 +64,9 @@ public:
     void Back();
     void Quit_Yes();
     void Quit_No();
+    void More_Yes();  ///< the maker's page in the store
     void More_No();
+    void Rate();  ///< this game's page in the store
     void gameplay();
     void set_level_number(int n);
     void close_reward_panel();

@@ -80,7 +80,8 @@ void level_loading::frame() {
         temp = true;
         guard([this] { startReload(); });
     }
-    ammos->text = fmt::format("{} / {}", preferences.getInt(keys::ammo) + 1, preferences.getInt(keys::ammoPack));
+    // Counted wide, since an edited save may hold the largest integer.
+    ammos->text = fmt::format("{} / {}", preferences.getInt(keys::ammo) + 1LL, preferences.getInt(keys::ammoPack));
     coins->text = fmt::format("COINS :: {}", preferences.getInt(keys::coins));
 }
 

@@ -20,7 +20,7 @@ namespace {
 /// Magazine size by rifle; the first rifle's grows with the magazine bought. The fifth holds six.
 int magazineSize(int rifle, int magazineLevel) {
     switch (rifle) {
-        case 0: return std::min(2 + magazineLevel, 4);
+        case 0: return 2 + std::clamp(magazineLevel, 0, 2);  // an edited save's level past either end holds there
         case 1: return 4;
         default: return 6;
     }

@@ -1,7 +1,5 @@
 #include "missions/alarm/cast.h"
 
-#include <array>
-
 #include "core/mission/game_stat.h"
 #include "core/mission/stored_index.h"
 #include "platform/animation/animator.h"
@@ -11,9 +9,6 @@
 
 namespace vx::cast {
 namespace {
-
-constexpr std::array<std::string_view, 4> playerBullets{objects::bulletCamera2, objects::bulletCamera4,
-                                                        objects::bulletCamera5, objects::bulletCamera6};
 
 /// The children `first` to `last` of `parent`; a child out of range is an error that names the parent.
 template <class Visit>
@@ -40,10 +35,6 @@ void cue(const World& world, int first, int last, std::string_view parameter, bo
 
 void switchPaths(const World& world, int first, int last, bool on) {
     forRange(*world.find(objects::pathsRun), first, last, [on](Object& one) { one.setActive(on); });
-}
-
-bool playerBulletInFlight(const World& world) {
-    return std::ranges::any_of(playerBullets, [&world](std::string_view name) { return bool(world.find(name)); });
 }
 
 int missionNumber(World& world) { return missionIndex(world.service<Preferences>()) + 1; }

@@ -27,9 +27,6 @@ void cue(const World& world, int first, int last, std::string_view parameter, bo
 /// Switches paths `first` to `last` (inclusive) on or off.
 void switchPaths(const World& world, int first, int last, bool on);
 
-/// Whether one of the bullet cameras' bullets exists: watchers that would fail the mission hold back meanwhile.
-bool playerBulletInFlight(const World& world);
-
 /// The mission being played, from 1.
 int missionNumber(World& world);
 /// The mission controller on "GameManager", through which every fail goes.

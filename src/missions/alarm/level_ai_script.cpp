@@ -167,9 +167,12 @@ void LevelAIScript::OffMuzzle() {
     if (const Ref<Object> rifle = world().find(objects::enemyGun)) rifle->child(0).setActive(false);
 }
 
-void LevelAIScript::NewFun1() {
-    cast::cue(world(), 0, 0, "Die");
-    cast::person(world(), 0).child(3).setActive(true);
+void LevelAIScript::NewFun1() { fallDead(0); }
+
+void LevelAIScript::fallDead(int index) {
+    cast::cue(world(), index, index, "Die");
+    // One whom the player shot has left only an empty place, and his own dead body lies there already.
+    if (Object& person = cast::person(world(), index); person.childCount() > 3) person.child(3).setActive(true);
 }
 
 void LevelAIScript::switchMuzzles(bool on) {
@@ -267,17 +270,14 @@ void LevelAIScript::Level34() {
     FireButton->setActive(false);
     after(1s, &LevelAIScript::Level6_2);
     if (Gun::Var1 != outcome::none) return;
-    Object& lady = cast::person(world(), 1);
-    lady.child(3).setActive(true);
-    cast::cue(world(), 1, 1, "Die");
+    fallDead(1);
     cast::warn(*WarningImage, "Lady is Killed");
     log::info("In34..");
 }
 
 void LevelAIScript::Level6_2() {
     if (const Ref<Object> sound = world().find(objects::bulletSound)) sound->get<AudioSource>().setEnabled(true);
-    cast::cue(world(), 0, 0, "Die");
-    cast::person(world(), 0).child(3).setActive(true);
+    fallDead(0);
 }
 
 }  // namespace vx

@@ -56,6 +56,8 @@ private:
     void OnMuzzle1();
     void OffMuzzle1();
     void switchMuzzles(bool on);
+    /// Person `index` falls dead, with the blood (child 3) shown.
+    void fallDead(int index);
     void Fail();   ///< the player is shot
     void Fail2();  ///< the target got away
 

@@ -20,13 +20,9 @@ void Gunfight::showBar(bool shown) { PowerOuter->setActive(shown); }
 void Gunfight::setFill(float fullBar) { PowerInner->get<ImageView>().setFillAmount(PlayerHealth / fullBar); }
 
 void Gunfight::showCrack(bool shown) {
-    Ref<Object> crack;
-    if (crackOverlay) {
-        crack = crackOverlay(world());
-    } else if (LevelAIScript::instance) {
-        crack = LevelAIScript::instance->CrackImage;
+    if (LevelAIScript::instance && LevelAIScript::instance->CrackImage) {
+        LevelAIScript::instance->CrackImage->setActive(shown);
     }
-    if (crack) crack->setActive(shown);
 }
 
 bool Gunfight::still() const { return time().stopped(); }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string_view>
 
 #include "platform/scene/component.h"
@@ -17,9 +16,6 @@ class GameStat;
 /// although its per-frame handler still runs: otherwise a player could die of pausing.
 class Gunfight : public Component {
 public:
-    /// Where the crack overlay is found; unset, it is the alarm's own.
-    inline static std::function<Ref<Object>(World&)> crackOverlay;
-
     float PlayerHealth = 100;  ///< lowered by the gunmen, never raised
     Ref<Object> PowerOuter;    ///< the health bar, shown while the scope is in
     Ref<Object> PowerInner;    ///< its fill image

@@ -31,10 +31,12 @@ void Level27Work::frame() {
             if (alive(Black) && flag1 && left == 2) {
                 flag1 = false;
                 after(1s, &Level27Work::DoAnimation);
+                log::info("Black.......");
             }
             if (!alive(Black) && flag2 && left == 1) {
                 flag2 = false;
                 after(0.5s, &Level27Work::DoAnimation);
+                log::info("Not Black shirt");
             }
             if (!alive(Black) && alive(BlueShirt)) {
                 openFire(BlueShirt, "Shoot", world().findWithTag(tags::playerCube), BlueGun1, BlueGun2);
@@ -56,6 +58,7 @@ void Level27Work::frame() {
 void Level27Work::DoAnimation() {
     const Ref<Object> marker = world().findWithTag(tags::playerCube);
     if (!alive(GreyShirt)) {
+        log::info("Blue");
         openFire(BlueShirt, "Shoot", marker, BlueGun1, BlueGun2);
         openFire(Black, "Shoot", marker, BlackGun1, BlackGun2);
         after(2s, &Level27Work::MuzzleOnBlue);
@@ -75,6 +78,7 @@ void Level27Work::MuzzleOnGrey() {
     if (!hurting(GreyShirt)) return;
     PlayerHealth -= 15;
     setFill(fullBar);
+    log::info("H2");
     GreyMuzzle->setActive(true);
     after(1.25s, &Level27Work::GreyMuzzleOff);
 }
@@ -88,6 +92,7 @@ void Level27Work::GreyMuzzleOff() {
 void Level27Work::MuzzleOnBlue() {
     if (PlayerHealth <= 0 || !alive(BlueShirt)) return;
     PlayerHealth -= 2;  // the bar shows it at its next refresh
+    log::info("H1");
     BlueMuzzle->setActive(true);
     after(1.25s, &Level27Work::BlueMuzzleOff);
 }

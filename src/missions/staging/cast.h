@@ -45,7 +45,8 @@ Object& pathsRun(World& world);
 /// Switches on path follower `index` of "Paths Run", unless person `index` of "Characters" is dead.
 void releasePath(World& world, int index);
 
-/// One of the player's bullets is flying, so the bullet camera is on.
+/// One of the player's bullets is flying, so the bullet camera is on: watchers that would fail the mission or hurt
+/// the player hold back meanwhile.
 bool bulletInFlight(const World& world);
 
 }  // namespace cast

@@ -14,6 +14,7 @@ namespace vx {
 void Level19Script::onTrigger(Collider& other) {
     if (!flag || other.object().name() != objects::realTarget) return;
     EnemyPath->setActive(false);
+    log::info("In Nerv Trig");
     cast::cue(Enemy, "Nervous");
     flag = false;
 }
@@ -29,7 +30,9 @@ void ScriptForlvl34::frame() {
 }
 
 void ScriptForlvl34::OffAnimator1() {
-    world().find(objects::stairsShooter)->findInChildren<Animator>()->setEnabled(false);
+    const Ref<Object> body = world().find(objects::stairsShooter);
+    if (!body) return;  // he fell where no body could take his place
+    if (const Ref<Animator> fall = body->findInChildren<Animator>()) fall->setEnabled(false);
 }
 
 void HelicopterStopRotataion::onCollision(const Collision& /*collision*/) {

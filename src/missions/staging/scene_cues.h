@@ -26,7 +26,9 @@ private:
     void start() override;
 };
 
-/// Mission 34: once the man on the stairs is dead, his partner freezes in his pose.
+/// Mission 34: 1.3 s after the man on the stairs dies, his dead body, "GreyShirt(Clone)" (the instance of the body
+/// template "GreyShirt" that takes his place), stops its animation and holds the pose it fell into. A body that
+/// keeps no animator holds its pose already.
 class ScriptForlvl34 : public Component {
 public:
     Ref<Object> StairsMan1;

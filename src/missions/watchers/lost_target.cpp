@@ -4,6 +4,7 @@
 #include "core/mission/game_stat.h"
 #include "core/rifle/gun.h"
 #include "missions/alarm/cast.h"
+#include "missions/staging/cast.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/tweener.h"
 #include "services/names/objects.h"
@@ -56,7 +57,7 @@ void Level12FailDueToLostTarget::Do12() {
 
 void Level12FailDueToLostTarget::lostUnlessShot() {
     if (!Target) return;
-    if (cast::playerBulletInFlight(world())) {
+    if (cast::bulletInFlight(world())) {
         // Should the bullet decide nothing, the target is still in the car.
         after(0.5s, &Level12FailDueToLostTarget::lostUnlessShot);
         return;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <malloc.h>
+
 #include "platform/scene/component.h"
 
 namespace vx {
@@ -249,6 +251,9 @@ void World::advanceLoad() {
     *state = {.progress = 1, .done = true};
 
     destroyRoots(false);
+    // What the old scene held goes back to the system before the new one is built, rather than staying with the
+    // allocator as a peak that only grows from scene to scene.
+    malloc_trim(0);
     sceneName_ = scenes_[index].name;
     time_.loadedAt_ = time_.now_;
     unsimulated_ = 0;

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <future>
+#include <memory>
 #include <numbers>
 
 #include "platform/ui/vector_art.h"
@@ -120,19 +121,24 @@ const TexturePtr& promotionPicture(PromotedGame game) {
     return picture;
 }
 
-const std::vector<TexturePtr>& promotionClip(PromotedGame game) {
-    static std::array<std::vector<TexturePtr>, 2> clips;
-    std::vector<TexturePtr>& clip = clips[slot(game)];
-    if (clip.empty()) {
-        // The frames share nothing, so they are drawn side by side: the menu that shows them waits for them.
-        std::vector<std::future<Image>> frames;
-        for (int frame = 0; frame < clipFrames; ++frame) {
-            const float phase = static_cast<float>(frame) / clipFrames;
-            frames.push_back(
-                std::async(std::launch::async, [game, phase] { return draw(game, phase, width, height); }));
-        }
-        for (std::future<Image>& frame : frames) clip.push_back(std::make_shared<Texture>(frame.get()));
+std::vector<TexturePtr> promotionClip(PromotedGame game) {
+    static std::array<std::vector<std::weak_ptr<Texture>>, 2> held;
+    std::vector<std::weak_ptr<Texture>>& kept = held[slot(game)];
+    std::vector<TexturePtr> clip;
+    for (const std::weak_ptr<Texture>& frame : kept) {
+        if (TexturePtr still = frame.lock()) clip.push_back(std::move(still));
     }
+    if (clip.size() == static_cast<std::size_t>(clipFrames)) return clip;
+
+    // The frames share nothing, so they are drawn side by side: the menu that shows them waits for them.
+    clip.clear();
+    std::vector<std::future<Image>> frames;
+    for (int frame = 0; frame < clipFrames; ++frame) {
+        const float phase = static_cast<float>(frame) / clipFrames;
+        frames.push_back(std::async(std::launch::async, [game, phase] { return draw(game, phase, width, height); }));
+    }
+    for (std::future<Image>& frame : frames) clip.push_back(std::make_shared<Texture>(frame.get()));
+    kept.assign(clip.begin(), clip.end());
     return clip;
 }
 

@@ -18,8 +18,10 @@ struct PromotionText {
 PromotionText promotionText(PromotedGame game);
 /// The game's store picture, 320x180, drawn once on first use. Main thread only.
 const TexturePtr& promotionPicture(PromotedGame game);
-/// Its trailer: frames of 320x180 meant to be shown `promotionClipRate` a second, looping.
-const std::vector<TexturePtr>& promotionClip(PromotedGame game);
+/// Its trailer: frames of 320x180 meant to be shown `promotionClipRate` a second, looping. Drawn when no one holds
+/// them, and shared while someone does: the frames of one game are over 5 MiB, so whoever shows them lets them go
+/// when they are out of sight.
+std::vector<TexturePtr> promotionClip(PromotedGame game);
 inline constexpr float promotionClipRate = 12;
 /// A square icon of the game, 128x128.
 const TexturePtr& promotionIcon(PromotedGame game);

@@ -49,7 +49,8 @@ inline constexpr std::string_view stopBossPoint1 = "Stop Boss Point1";  ///< whe
 inline constexpr std::string_view stopCube = "Stop Cube";               ///< the meeting point of mission 26
 inline constexpr std::string_view parkourRun = "Run";                   ///< sets the parkour runners going
 inline constexpr std::string_view fifthWalker = "5Ch";                  ///< walks with the target of mission 33
-inline constexpr std::string_view stairsShooter = "GreyShirt(Clone)";   ///< freezes once mission 34's stairs man dies
+inline constexpr std::string_view stairsShooter =
+    "GreyShirt(Clone)";  ///< mission 34's taker's body, frozen once he dies
 
 // Menus
 inline constexpr std::string_view menuManager = "MenuManager";

@@ -1,6 +1,10 @@
 #include "campaigns/second/panel_menu.h"
 
 #include "core/panels/pause_game.h"
+#include "platform/sdk/link_opener.h"
+#include "platform/storage/settings.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/graphics.h"
 #include "second_fixture.h"
 #include "services/names/keys.h"
 
@@ -92,6 +96,49 @@ TEST_F(PanelMenuTest, LaunchesOnlyWithARifleOwnedHere) {
     save().set("gun_purchase_2", 1);
     controller.gameplay();
     EXPECT_EQ(save().getInt(keys::gun), 2);
+}
+
+TEST_F(PanelMenuTest, TheStoreButtonsOpenTheMakersPageAndThisGamesPage) {
+    std::vector<std::string> opened;
+    world.provide<LinkOpener>(std::make_unique<LinkOpener>([&opened](const std::string& link) {
+        opened.push_back(link);
+        return true;
+    }));
+    start_game_new& controller = menu();
+    step();
+    controller.More_Yes();
+    controller.Rate();
+    const Settings::Links& links = world.service<Settings>().links;
+    EXPECT_EQ(opened, (std::vector<std::string>{links.developer, links.store}));
+}
+
+TEST_F(PanelMenuTest, TheCardShowsTheRifleInHandAndKeepsItForANumberBeyondTheFour) {
+    start_game_new& controller = menu();
+    for (StatRow& row : controller.rows) {
+        Object& host = world.create("Row");
+        row.slider = host.add<Slider>();
+        row.slider->max = 10;
+        row.label = world.create("Words").add<Text>();
+    }
+    controller.Name = world.create("Name").add<Text>();
+    auto card = [&controller] {
+        std::vector<std::string> seen{controller.Name->text};
+        for (const StatRow& row : controller.rows)
+            seen.push_back(fmt::format("{} {}", row.slider->value(), row.label->text));
+        return seen;
+    };
+    const std::vector<std::string> km50{"KM50", "7.8 78%", "7.5 750ft", "6 6x", "7.8 78%"};
+    save().set(keys::gun, 2);
+    step();
+    EXPECT_EQ(card(), km50);
+    save().set(keys::gun, 3);
+    step();
+    EXPECT_EQ(card(), (std::vector<std::string>{"M21", "9 90%", "8 800ft", "9 9x", "9.2 92%"}));
+    save().set(keys::gun, 2);
+    step();
+    save().set(keys::gun, 4);
+    step();
+    EXPECT_EQ(card(), km50);
 }
 
 /// The grid by progress: current, cleared and locked buttons.

@@ -2,6 +2,9 @@
 
 #include "campaigns/second/evacuation.h"
 #include "campaigns/second/watchers.h"
+#include "core/damage/hit_zones.h"
+#include "platform/animation/animator.h"
+#include "platform/navigation/nav_agent.h"
 #include "second_fixture.h"
 
 namespace vx {
@@ -128,6 +131,99 @@ TEST_F(SecondTest, TheHandshakeScriptResetsTheWatchersPhases) {
     step();
     EXPECT_FALSE(level_5_failed::check);
     EXPECT_TRUE(level_5_failed::check1);
+}
+
+/// People who talk until the player's bullet flies past them, each with an animator that knows the words used.
+class FleeTest : public SecondTest {
+protected:
+    Object& runner(std::string_view name) {
+        Object& body = person(name);
+        auto controller = std::make_shared<AnimatorController>();
+        controller->flag("talk").trigger("turn_run_0");
+        body.add<Animator>().controller = controller;
+        body.add<NavAgent>();
+        return body;
+    }
+    static bool running(Object& body) { return body.get<Animator>().getBool("turn_run_0"); }
+    static NavAgent& agent(Object& body) { return body.get<NavAgent>(); }
+};
+
+TEST_F(FleeTest, TheTalkersHoldStillUntilABulletPasses) {
+    Object& first = runner("First");
+    Object& second = runner("Second");
+    Object& third = runner("Third");
+    first.add<EvacuationAI>();
+    second.add<EvacuationAI>();
+    third.add<EvacuationAI1>();
+    bullet_trigger& group = zone().add<bullet_trigger>();
+    group.anim1 = first.get<Animator>();
+    group.anim2 = second.get<Animator>();
+    group.anim3 = third.get<Animator>();
+    group.jsScript1 = first.get<EvacuationAI>();
+    group.jsScript2 = second.get<EvacuationAI>();
+    group.jsScript3 = third.get<EvacuationAI1>();
+    step();
+    for (Object* body : {&first, &second, &third}) {
+        EXPECT_TRUE(body->get<Animator>().getBool("talk"));
+        EXPECT_TRUE(agent(*body).stopped());
+    }
+    enter("Civilian");
+    EXPECT_TRUE(agent(first).stopped());
+    enter("Bullet");
+    for (Object* body : {&first, &second, &third}) {
+        EXPECT_TRUE(running(*body)) << body->name();
+        EXPECT_FALSE(agent(*body).stopped()) << body->name();
+    }
+}
+
+TEST_F(FleeTest, TheOpeningShowsThePlayerAfterEightSecondsWhileOneRunsAway) {
+    Object& near = runner("Near");
+    Object& far = runner("Far");
+    bullet_trigger_level3& opening = zone().add<bullet_trigger_level3>();
+    opening.anim1 = near;
+    opening.anim2 = far;
+    opening.player = world.create("Player");
+    opening.cam = world.create("Scene Camera");
+    step();
+    EXPECT_FALSE(opening.player->active());
+    EXPECT_FALSE(agent(near).enabled());
+    EXPECT_FALSE(agent(far).enabled());
+    wait(5.1s);
+    EXPECT_TRUE(agent(far).enabled());
+    EXPECT_TRUE(running(far));
+    EXPECT_FALSE(agent(near).enabled());
+    EXPECT_FLOAT_EQ(agent(near).speed, 4);
+    EXPECT_FALSE(opening.player->active());
+    wait(3s);
+    EXPECT_TRUE(opening.player->active());
+    EXPECT_FALSE(opening.cam->active());
+    enter("Bullet");
+    for (Object* body : {&near, &far}) {
+        EXPECT_TRUE(agent(*body).enabled());
+        EXPECT_TRUE(running(*body));
+        EXPECT_FLOAT_EQ(agent(*body).speed, 3);
+    }
+}
+
+TEST_F(SecondTest, TheHostageRunsOnceHerCaptorIsHitInTheBody) {
+    auto controller = std::make_shared<AnimatorController>();
+    controller->flag("villian").flag("victim").flag("hostage_run");
+    Object& captor = person("Captor");
+    captor.add<Animator>().controller = controller;
+    Animator& hostage = person("Hostage").add<Animator>();
+    hostage.controller = controller;
+    level_13& script = world.create("Script").add<level_13>();
+    script.male = captor;
+    script.female2 = hostage;
+    Hit_Body::body_shot = false;
+    step(2);
+    EXPECT_TRUE(captor.get<Animator>().getBool("villian"));
+    EXPECT_TRUE(hostage.getBool("victim"));
+    EXPECT_FALSE(hostage.getBool("hostage_run"));
+    Hit_Body::body_shot = true;
+    step();
+    EXPECT_TRUE(hostage.getBool("hostage_run"));
+    EXPECT_FALSE(Hit_Body::body_shot);
 }
 
 /// The easing's angles go the short way round, expressed near the target.

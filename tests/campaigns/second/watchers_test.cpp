@@ -1,5 +1,8 @@
 #include "campaigns/second/watchers.h"
 
+#include "platform/kits/first_person/damage_manager.h"
+#include "platform/kits/sniper/bullet_hiter.h"
+#include "platform/physics/physics.h"
 #include "second_fixture.h"
 
 namespace vx {
@@ -211,6 +214,57 @@ TEST_F(GunmanTest, HeDrawsWhenHeWalksIn) {
     watcher->civil_enemy->destroy();
     step(2);
     EXPECT_EQ(channel(), "complete");
+}
+
+/// The bomber with his two zones, on one damage receiver, and a round that stands still for the hits.
+class BomberZonesTest : public SecondTest {
+protected:
+    void SetUp() override {
+        SecondTest::SetUp();
+        Object& bomber = person("Bomber");
+        receiver = bomber.add<DamageManager>();
+        bomb = bomber.addChild("Bomb").add<level_12_failed>();
+        bomb->RootObject = bomber;
+        head = bomber.addChild("Head").add<level_12_failed1>();
+        head->RootObject = bomber;
+        Object& shot = world.create("Round").setPosition({40, 0, 0});
+        round = shot.add<AS_Bullet>();
+        round->Damage = 10;
+        round->pointShoot = shot.position();
+        round->setEnabled(false);
+        step();
+    }
+    void hit(AS_BulletHiter& zone) { zone.OnHit(RayHit{.point = zone.object().position()}, *round); }
+
+    Ref<DamageManager> receiver;
+    Ref<level_12_failed> bomb;
+    Ref<level_12_failed1> head;
+    Ref<AS_Bullet> round;
+};
+
+TEST_F(BomberZonesTest, EveryHeadHitWinsAgainAndDealsThreeTimesTheRound) {
+    for (int hits = 1; hits <= 3; ++hits) {
+        outcome_channel::write(world, outcome_channel::none);
+        hit(*head);
+        EXPECT_EQ(channel(), "complete") << hits;
+        EXPECT_EQ(receiver->hp, 100 - 30 * hits);
+    }
+    EXPECT_FALSE(level_12_failed::hit_bomb);
+}
+
+TEST_F(BomberZonesTest, AHitOnTheBombSetsItOffWithoutNamingAWrongKill) {
+    hit(*bomb);
+    EXPECT_TRUE(level_12_failed::hit_bomb);
+    EXPECT_EQ(channel(), "failed");
+    EXPECT_FALSE(wrongKill());
+    EXPECT_EQ(receiver->hp, 90);
+}
+
+TEST_F(BomberZonesTest, TheBombIsWholeAgainWhenItsZoneStarts) {
+    level_12_failed::hit_bomb = true;
+    world.create("Another Bomb").add<level_12_failed>();
+    step();
+    EXPECT_FALSE(level_12_failed::hit_bomb);
 }
 
 }  // namespace

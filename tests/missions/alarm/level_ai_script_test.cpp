@@ -294,6 +294,17 @@ TEST_P(AlarmHostageTest, MissionThirtyFourLadyDiesAndTheTargetIsLostOnlyWithoutA
 
 INSTANTIATE_TEST_SUITE_P(Outcomes, AlarmHostageTest, testing::Values(outcome::innocent, outcome::none));
 
+TEST_F(AlarmTest, MissionThirtyFourLadyShotByThePlayerLiesWhereSheFell) {
+    stage(34, 2);
+    person(0).destroy();  // her own dead body takes her place
+    step();
+    killInnocent();
+    wait(1.5s);
+    EXPECT_FALSE(fireButton->active());
+    EXPECT_FALSE(cued(1, "Die"));
+    EXPECT_EQ(failsWithin(4s), "You Killed an innocent.");
+}
+
 TEST_F(AlarmTest, BindableStepsFlashTheLoneRifleOnceAndDropTheLead) {
     Object* flash = nullptr;
     stage(3, 2, [&flash](World& w) {

@@ -1,4 +1,7 @@
+#include <algorithm>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "missions/gunfights/level27_work.h"
 #include "missions/gunfights/level28_work.h"
@@ -235,6 +238,36 @@ TEST_F(GunfightTest, Mission27DiesAtFiveAndShowsTheCrackInItsBand) {
     wait(1.1s);
     EXPECT_EQ(failReason(), "You are dead");
 }
+
+/// Mission 27 by the order of its kills: the log traces which of the gunmen's answers ran, one line per branch.
+struct Mission27Trace {
+    std::vector<Ref<Object> Level27Work::*> kills;
+    std::vector<std::string> lines;  ///< the branch lines, in the order they first appear
+};
+
+class Mission27Log : public GunfightTest, public testing::WithParamInterface<Mission27Trace> {};
+
+TEST_P(Mission27Log, NamesEachAnswerAsItRuns) {
+    std::vector<std::string> seen;
+    log::setSink([&](log::Level, std::string_view line) {
+        const bool branch =
+            line == "Black......." || line == "Not Black shirt" || line == "Blue" || line == "H1" || line == "H2";
+        if (branch && std::ranges::find(seen, line) == seen.end()) seen.emplace_back(line);
+    });
+    Level27Work& work = mission27();
+    step(130);
+    for (Ref<Object> Level27Work::*kill : GetParam().kills) shoot(work.*kill);
+    wait(3s);
+    log::setSink(nullptr);
+    EXPECT_EQ(seen, GetParam().lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(ByKillOrder, Mission27Log,
+                         testing::Values(Mission27Trace{{&Level27Work::BlueShirt}, {"Black.......", "H2"}},
+                                         Mission27Trace{{&Level27Work::GreyShirt}, {"Black.......", "Blue", "H1"}},
+                                         Mission27Trace{{&Level27Work::Black, &Level27Work::GreyShirt},
+                                                        {"Not Black shirt", "Blue", "H1"}},
+                                         Mission27Trace{{&Level27Work::Black}, {}}));
 
 TEST_F(GunfightTest, Mission28PolicemanDiesOnTimeWhileNothingIsDecided) {
     Level28Work& work = mission28();

@@ -9,6 +9,7 @@
 #include "core/mission/game_stat.h"
 #include "core/rifle/gun.h"
 #include "core/rifle/my_zoom_script.h"
+#include "missions/alarm/level_ai_script.h"
 #include "missions/gunfights/gunfight.h"
 #include "platform/animation/animator.h"
 #include "platform/kits/first_person/damage_manager.h"
@@ -62,9 +63,13 @@ protected:
         stat.PowerInner = &fill;
         manager.add<EnemyCounter>();
 
+        // The alarm on "Levels" only records that it was raised; the crack is found through the instance of the
+        // main campaign's alarm, which stays down here.
         world.create(objects::levels).add<Alarm>().setEnabled(false);
         crack = &panel("Crack Image");
-        Gunfight::crackOverlay = [this](World&) { return crack; };
+        LevelAIScript& overlays = world.create("Alarm Overlays").add<LevelAIScript>();
+        overlays.setEnabled(false);
+        overlays.CrackImage = crack;
 
         Object& rifle = world.create("Rifle");
         Gun& gun = rifle.add<Gun>();

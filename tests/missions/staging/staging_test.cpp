@@ -1,3 +1,6 @@
+#include <string>
+#include <vector>
+
 #include "core/rifle/gun.h"
 #include "missions/staging/arrival_by_car.h"
 #include "missions/staging/cast_fixture.h"
@@ -5,6 +8,7 @@
 #include "missions/staging/scene_cues.h"
 #include "missions/staging/stopped_car.h"
 #include "missions/traffic/rotate_tyre.h"
+#include "platform/animation/path_mover.h"
 #include "platform/animation/tweener.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
@@ -101,6 +105,79 @@ TEST_F(StagingTest, ArrivalSwitchTurnsThePathOffOnceAtTheSpot) {
     EXPECT_TRUE(path.active());
 }
 
+TEST_F(StagingTest, NervousEnemyStopsOnceWhenTheTargetWalksIntoHisTrigger) {
+    stage(19);
+    Object& enemy = person("Enemy");
+    pathOf(0).setActive(true);
+    Object& watch = world.create("Nerve Trigger").setPosition({0, 0, 10});
+    watch.add<BoxCollider>(Vec3{2}).trigger = true;
+    Level19Script& script = watch.add<Level19Script>();
+    script.Enemy = &enemy;
+    script.EnemyPath = &pathOf(0);
+    std::vector<std::string> lines;
+    log::setSink([&](log::Level, std::string_view line) {
+        if (line == "In Nerv Trig") lines.emplace_back(line);
+    });
+    const auto walkThrough = [&](Object& walker) {
+        for (int i = 0; i < 120; ++i) {
+            walker.setPosition(walker.position() + Vec3{0, 0, 0.25f});
+            step();
+        }
+    };
+
+    Object& passerBy = world.create("Passer-by");
+    passerBy.add<SphereCollider>(0.5f);
+    walkThrough(passerBy);
+    EXPECT_TRUE(pathOf(0).active());  // anyone else passes unnoticed
+    EXPECT_FALSE(pose(&enemy, "Nervous"));
+
+    Object& target = world.create(objects::realTarget);
+    target.add<SphereCollider>(0.5f);
+    walkThrough(target);
+    EXPECT_FALSE(pathOf(0).active());
+    EXPECT_TRUE(pose(&enemy, "Nervous"));
+
+    pathOf(0).setActive(true);
+    target.setPosition({});
+    walkThrough(target);  // disarmed: a second pass changes nothing
+    log::setSink(nullptr);
+    EXPECT_TRUE(pathOf(0).active());
+    EXPECT_EQ(lines, std::vector<std::string>{"In Nerv Trig"});
+}
+
+TEST_F(StagingTest, ParkourRunnerSetsOffEachTimeTheRunMarkerEntersHisTrigger) {
+    stage(4);
+    Object& runner = person("Runner");
+    person("Chaser");
+    for (int i = 0; i <= 1; ++i) pathOf(i).add<PathMover>().speed = 1;
+    runner.add<SphereCollider>(1.0f).trigger = true;
+    runner.add<PlayParkourAnimation>();
+    const auto passBy = [&](Object& marker) {
+        marker.setPosition({0, 0, -10});
+        for (int i = 0; i < 80; ++i) {
+            marker.setPosition(marker.position() + Vec3{0, 0, 0.25f});
+            step();
+        }
+    };
+    Object& passerBy = world.create("Passer-by");
+    passerBy.add<SphereCollider>(0.5f);
+    Object& cue = world.create(objects::parkourRun);
+    cue.add<SphereCollider>(0.5f);
+
+    passBy(passerBy);
+    EXPECT_FALSE(pose(&runner, "Run"));
+    EXPECT_EQ(pathOf(0).get<PathMover>().speed, 1);
+
+    passBy(cue);
+    EXPECT_TRUE(pose(&runner, "Run"));
+    EXPECT_NEAR(runner.euler().y, 270, 0.01);  // -90, as the angles read back
+    for (int i = 0; i <= 1; ++i) EXPECT_EQ(pathOf(i).get<PathMover>().speed, 3);
+
+    pathOf(0).get<PathMover>().speed = 1;
+    passBy(cue);  // no latch: every entry speeds them up again
+    EXPECT_EQ(pathOf(0).get<PathMover>().speed, 3);
+}
+
 TEST_F(StagingTest, TyreShotStopsTheCarAndThePassengersGetOutAtOneAndAHalfAndFourAndAHalfSeconds) {
     stage(17);
     Level17& work = mission().add<Level17>();
@@ -171,18 +248,34 @@ TEST_F(StagingTest, BodyBlowsUpUnlessTheMissionSawAHeadshot) {
     }
 }
 
-TEST_F(StagingTest, StairsPartnerFreezesOneAndAHalfSecondsAfterTheStairsManDies) {
+/// Mission 34 with the stairs man's body animated while it falls, or as a still pose.
+class StairsManBody : public StagingTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(StairsManBody, HoldsItsFallOneAndAThirdSecondsAfterHisDeath) {
+    const bool animated = GetParam();
     stage(34);
     Object& stairsMan = person("Stairs Man");
-    Object& partner = person(objects::stairsShooter);
+    stairsMan.get<DamageManager>().deadbody = {{"GreyShirt", [animated](Object& body) {
+                                                    if (animated) body.add<Animator>();
+                                                }}};
     mission().add<ScriptForlvl34>().StairsMan1 = &stairsMan;
     step();
     kill(stairsMan);
-    wait(1.2s);
-    EXPECT_TRUE(partner.get<Animator>().enabled());
-    wait(0.2s);
-    EXPECT_FALSE(partner.get<Animator>().enabled());
+    ASSERT_TRUE(waitUntil([&] { return bool(world.find(objects::stairsShooter)); }, 0.5s));
+    const Ref<Object> body = world.find(objects::stairsShooter);
+    const Ref<Animator> fall = body->find<Animator>();
+    ASSERT_EQ(bool(fall), animated);
+    wait(1.1s);
+    if (fall) {
+        EXPECT_TRUE(fall->enabled());
+    }
+    wait(0.3s);
+    if (fall) {
+        EXPECT_FALSE(fall->enabled());
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Bodies, StairsManBody, testing::Bool());
 
 TEST_F(StagingTest, LandingHelicopterComesToRestAndItsRotorsSlow) {
     world.create("Ground").setPosition({0, -0.5f, 0}).add<BoxCollider>(Vec3{50, 1, 50});

@@ -60,6 +60,52 @@ INSTANTIATE_TEST_SUITE_P(ByFirstDead, Mission24,
                                          CapCase{2, {"Nervous", "Run", "", "Crouch Walk"}},
                                          CapCase{3, {"Nervous", "Run", "Crouch Walk", ""}}));
 
+/// Mission 25 by who dies first, and when: a kill before the reaction is armed is answered once it is.
+struct BodyguardCase {
+    const char* name;
+    bool guardDies;     ///< else the man in the jacket
+    double killAt;      ///< seconds from the start
+    double reactionAt;  ///< seconds from the start
+};
+
+class Mission25 : public SurvivorTest, public testing::WithParamInterface<BodyguardCase> {};
+
+TEST_P(Mission25, SurvivorTurnsNervousAndTheCrowdRunsASecondAfterTheKill) {
+    const BodyguardCase& test = GetParam();
+    stage(25);
+    Level25Work& work = mission().add<Level25Work>();
+    work.ManWithJacket = &person("Man With Jacket");
+    work.BodyGuard = &person("Body Guard");
+    for (int i = 2; i <= 4; ++i) person(fmt::format("Passer-by {}", i), Role::Extra);
+    const Ref<Object> dead = test.guardDies ? work.BodyGuard : work.ManWithJacket;
+    const Ref<Object> survivor = test.guardDies ? work.ManWithJacket : work.BodyGuard;
+
+    wait(Seconds{test.killAt});
+    shoot(dead);
+    wait(Seconds{test.reactionAt - 0.05 - world.time().realNow()});
+    EXPECT_FALSE(pose(survivor, "Nervous"));
+    EXPECT_FALSE(pathOf(2).active());
+    wait(0.1s);
+    EXPECT_TRUE(pose(survivor, "Nervous"));
+    // The crowd is persons 1 to 3: the guard runs with them if he lives, the man in the jacket stays, and so does
+    // the fifth, who only walks his path.
+    EXPECT_EQ(pose(work.BodyGuard, "Run"), !test.guardDies);
+    EXPECT_FALSE(pose(work.ManWithJacket, "Run"));
+    EXPECT_TRUE(pose(&characters().child(2), "Run"));
+    EXPECT_TRUE(pose(&characters().child(3), "Run"));
+    EXPECT_FALSE(pose(&characters().child(4), "Run"));
+    for (int i = 0; i <= 4; ++i) {
+        const bool deadOnes = (i == 0 && !test.guardDies) || (i == 1 && test.guardDies);
+        EXPECT_EQ(pathOf(i).active(), !deadOnes) << "path " << i;  // a dead man's path has nobody to move
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ByFirstDead, Mission25,
+                         testing::Values(BodyguardCase{"GuardShot", true, 2.5, 3.5},
+                                         BodyguardCase{"JacketShot", false, 2.5, 3.5},
+                                         BodyguardCase{"ShotBeforeArming", true, 0.5, 3}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(SurvivorTest, Mission30WavesRunAtOneSixAndElevenSecondsAfterTheFirstKillOnly) {
     stage(30);
     Level30Work& work = mission().add<Level30Work>();

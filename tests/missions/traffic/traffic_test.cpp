@@ -24,6 +24,8 @@ TEST(Steering, SpeedReadingUsesTheTunedFactorRoundedToAWholeNumber) {
     EXPECT_EQ(traffic::speedOf(0.5f, 102), 18);  // 18.36
     EXPECT_EQ(traffic::speedOf(0.5f, 103), 19);  // 18.54
     EXPECT_EQ(traffic::speedOf(0.5f, -100), -18);
+    EXPECT_EQ(traffic::speedOf(0.5f, 25), 4);   // 4.5: halves go to the even neighbour
+    EXPECT_EQ(traffic::speedOf(0.5f, 75), 14);  // 13.5
 }
 
 class CarTest : public WorldTest {
@@ -69,6 +71,23 @@ TEST_F(CarTest, SteersTowardsTheWaypointAndPassesItWithinReach) {
     for (const int next : {1, 0, 1}) {
         step();
         EXPECT_EQ(driver.currentPathObj, next);
+    }
+}
+
+TEST_F(CarTest, DrivesUpToItsTopSpeedAndBrakesAboveIt) {
+    route.addChild("Ahead").setPosition({0, 0, 30});
+    AiCarNew& driver = car<AiCarNew>();
+    driver.maxTorque = 70;
+    driver.decellarationSpeed = 12;
+    // Standing still it reads 0: a limit of 0 still lets it drive, one below brakes.
+    for (const float limit : {0.0f, -1.0f}) {
+        driver.topSpeed = limit;
+        step();
+        const bool braking = limit < 0;
+        for (const Ref<WheelCollider>* wheel : {&driver.wheelRL, &driver.wheelRR}) {
+            EXPECT_FLOAT_EQ((*wheel)->motorTorque, braking ? 0 : 70) << "limit " << limit;
+            EXPECT_FLOAT_EQ((*wheel)->brakeTorque, braking ? 12 : 0) << "limit " << limit;
+        }
     }
 }
 

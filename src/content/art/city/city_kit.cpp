@@ -274,8 +274,8 @@ void addSniperLedge(MeshBuilder& m, float width) {
     // A sandbag at each end of the ledge, where the rifle rests between shots, and none in the middle where the
     // view goes out over it.
     for (const float x : {-1.25f, 1.25f}) {
-        m.ellipsoid({x, 1.17f, 0.05f}, {0.24f, 0.09f, 0.17f}, Paint{palette::sand.shaded(0.9f)}, 10);
-        m.ellipsoid({x, 1.3f, 0.05f}, {0.2f, 0.07f, 0.14f}, Paint{palette::sand.shaded(0.82f)}, 10);
+        m.ellipsoid({x, 1.17f, 0.05f}, {0.24f, 0.09f, 0.17f}, Paint{palette::sand.shaded(0.9f)}, 7);
+        m.ellipsoid({x, 1.3f, 0.05f}, {0.2f, 0.07f, 0.14f}, Paint{palette::sand.shaded(0.82f)}, 7);
     }
     m.tile({0, 0.01f, 1.2f}, {1.0f, 2.0f}, Paint{palette::olive});
 }

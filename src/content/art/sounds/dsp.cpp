@@ -36,66 +36,44 @@ void add(Samples& into, const Samples& what, double at, float gain) {
     for (std::size_t i = 0; i < what.size(); ++i) into[start + i] += gain * what[i];
 }
 
-namespace {
-
-/// A delay line that feeds back through a low pass, the building block of the tail.
-struct Comb {
-    std::vector<float> line;
-    std::size_t at = 0;
-    float feedback = 0;
-    float damping = 0;
-    float state = 0;
-
-    float operator()(float x) {
-        const float out = line[at];
-        state = out * (1 - damping) + state * damping;
-        line[at] = x + state * feedback;
-        at = (at + 1) % line.size();
-        return out;
+Room::Room(float seconds, float damping, std::uint32_t seed)
+    : diffusers_{Diffuser{std::vector<float>(static_cast<std::size_t>(samplesIn(0.005)))},
+                 Diffuser{std::vector<float>(static_cast<std::size_t>(samplesIn(0.0017)))}},
+      tail_(static_cast<std::size_t>(samplesIn(seconds))) {
+    Noise jitter(seed);
+    const std::array<float, 6> lengths{0.0297f, 0.0371f, 0.0411f, 0.0437f, 0.0503f, 0.0571f};
+    for (std::size_t i = 0; i < combs_.size(); ++i) {
+        const float length = lengths[i] * jitter.between(0.95f, 1.05f);
+        combs_[i].line.assign(static_cast<std::size_t>(samplesIn(length)), 0.0f);
+        combs_[i].feedback = std::pow(10.0f, -3 * length / seconds);
+        combs_[i].damping = damping;
     }
-};
+}
 
-/// Smears echoes into a wash without colouring them.
-struct Diffuser {
-    std::vector<float> line;
-    std::size_t at = 0;
-
-    float operator()(float x) {
-        const float delayed = line[at];
-        const float out = delayed - 0.5f * x;
-        line[at] = x + 0.5f * delayed;
-        at = (at + 1) % line.size();
-        return out;
+float Room::operator()(float x) {
+    float sum = 0;
+    for (Comb& comb : combs_) {
+        const float out = comb.line[comb.at];
+        comb.state = out * (1 - comb.damping) + comb.state * comb.damping;
+        comb.line[comb.at] = x + comb.state * comb.feedback;
+        comb.at = (comb.at + 1) % comb.line.size();
+        sum += out;
     }
-};
-
-}  // namespace
+    for (Diffuser& diffuser : diffusers_) {
+        const float delayed = diffuser.line[diffuser.at];
+        const float out = delayed - 0.5f * sum;
+        diffuser.line[diffuser.at] = sum + 0.5f * delayed;
+        diffuser.at = (diffuser.at + 1) % diffuser.line.size();
+        sum = out;
+    }
+    return sum / static_cast<float>(combs_.size());
+}
 
 Samples reverb(const Samples& dry, float seconds, float damping, std::uint32_t seed) {
-    Noise jitter(seed);
-    std::array<Comb, 6> combs;
-    const std::array<float, 6> lengths{0.0297f, 0.0371f, 0.0411f, 0.0437f, 0.0503f, 0.0571f};
-    for (std::size_t i = 0; i < combs.size(); ++i) {
-        const float length = lengths[i] * jitter.between(0.95f, 1.05f);
-        combs[i].line.assign(static_cast<std::size_t>(samplesIn(length)), 0.0f);
-        combs[i].feedback = std::pow(10.0f, -3 * length / seconds);
-        combs[i].damping = damping;
-    }
-    std::array<Diffuser, 2> diffusers{Diffuser{std::vector<float>(static_cast<std::size_t>(samplesIn(0.005)))},
-                                      Diffuser{std::vector<float>(static_cast<std::size_t>(samplesIn(0.0017)))}};
-    Samples wet(dry.size() + static_cast<std::size_t>(samplesIn(seconds)), 0.0f);
-    for (std::size_t i = 0; i < wet.size(); ++i) {
-        const float x = i < dry.size() ? dry[i] : 0.0f;
-        float sum = 0;
-        for (Comb& comb : combs) sum += comb(x);
-        for (Diffuser& diffuser : diffusers) sum = diffuser(sum);
-        wet[i] = sum / static_cast<float>(combs.size());
-    }
-    // The tail dies out over its last tenth, rather than stopping where the buffer does.
-    const std::size_t fadeFrom = wet.size() - wet.size() / 10;
-    for (std::size_t i = fadeFrom; i < wet.size(); ++i) {
-        wet[i] *= 1 - static_cast<float>(i - fadeFrom) / static_cast<float>(wet.size() - fadeFrom);
-    }
+    Room room(seconds, damping, seed);
+    Samples wet(dry.size() + room.tail(), 0.0f);
+    for (std::size_t i = 0; i < wet.size(); ++i)
+        wet[i] = room(i < dry.size() ? dry[i] : 0.0f) * tailFade(i, wet.size());
     return wet;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -125,6 +126,42 @@ void add(Samples& into, const Samples& what, double at = 0, float gain = 1);
 
 /// The tail alone of a room or a city: `seconds` until the tail has fallen by 60 dB; `damping` darkens it as it fades.
 Samples reverb(const Samples& dry, float seconds, float damping, std::uint32_t seed);
+
+/// What `reverb` does, a sample at a time, for a sound too long to hold whole twice over: the same room for the
+/// same arguments. Feed it the dry sound and then `tail` zeros, and fade its answer with `tailFade`.
+class Room {
+public:
+    Room(float seconds, float damping, std::uint32_t seed);
+    float operator()(float x);
+    /// The samples that ring on after the dry sound ends.
+    std::size_t tail() const { return tail_; }
+
+private:
+    /// A delay line that feeds back through a low pass, the building block of the tail.
+    struct Comb {
+        std::vector<float> line;
+        std::size_t at = 0;
+        float feedback = 0;
+        float damping = 0;
+        float state = 0;
+    };
+    /// Smears echoes into a wash without colouring them.
+    struct Diffuser {
+        std::vector<float> line;
+        std::size_t at = 0;
+    };
+
+    std::array<Comb, 6> combs_;
+    std::array<Diffuser, 2> diffusers_;
+    std::size_t tail_;
+};
+
+/// The gain of sample `index` of a room's answer `size` samples long: its last tenth dies out, rather than stopping
+/// where the buffer does.
+inline float tailFade(std::size_t index, std::size_t size) {
+    const std::size_t from = size - size / 10;
+    return index < from ? 1.0f : 1 - static_cast<float>(index - from) / static_cast<float>(size - from);
+}
 
 /// `dry` with `mix` of the room's tail over it.
 Samples withRoom(Samples dry, float seconds, float damping, float mix, std::uint32_t seed);

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "content/art/sounds/dsp.h"
@@ -56,139 +58,204 @@ const std::vector<Note> melody{
 
 double startOf(int barIndex, float beats) { return barIndex * bar + beats * beat; }
 
+/// One note or stroke of a part: `length` samples from sample `start`. `render` adds `count` of its samples, from its
+/// own sample `first` on, to `into`; it is called for one stretch after another, so that its oscillators and filters
+/// run on from where they stopped.
+struct Voice {
+    int start;
+    int length;
+    std::function<void(float* into, int first, int count)> render;
+};
+
 /// The tune's voice: soft detuned saws, darkened, with a slow vibrato that comes in as a note is held.
-void lead(Samples& into, double at, double seconds, int pitch) {
+Voice lead(double at, double seconds, int pitch) {
     const float hertz = hertzOf(pitch);
-    Phase a;
-    Phase b;
-    Phase wobble;
-    Biquad soft(Biquad::Kind::Low, 2000, 0.8f);
-    const int start = samplesIn(at);
     const auto held = static_cast<float>(seconds);
-    for (int i = 0; i < samplesIn(seconds + 0.3); ++i) {
-        const float t = timeAt(i);
-        const float envelope =
-            rise(t, 0, 0.02f) * (0.65f + 0.35f * decay(t, 0.2f)) * (1 - rise(t, held - 0.05f, 0.25f));
-        const float bend = 1 + 0.004f * rise(t, 0.25f, 0.3f) * sine(wobble(5.2f));
-        const float p = a(hertz * bend);
-        const float wave = saw(p, hertz) + saw(b(hertz * bend * 1.003f), hertz) + 0.8f * sine(p);
-        into[static_cast<std::size_t>(start + i)] += 0.16f * envelope * soft(wave);
-    }
+    return {samplesIn(at), samplesIn(seconds + 0.3),
+            [hertz, held, a = Phase(), b = Phase(), wobble = Phase(), soft = Biquad(Biquad::Kind::Low, 2000, 0.8f)](
+                float* into, int first, int count) mutable {
+                for (int i = first; i < first + count; ++i) {
+                    const float t = timeAt(i);
+                    const float envelope =
+                        rise(t, 0, 0.02f) * (0.65f + 0.35f * decay(t, 0.2f)) * (1 - rise(t, held - 0.05f, 0.25f));
+                    const float bend = 1 + 0.004f * rise(t, 0.25f, 0.3f) * sine(wobble(5.2f));
+                    const float p = a(hertz * bend);
+                    const float wave = saw(p, hertz) + saw(b(hertz * bend * 1.003f), hertz) + 0.8f * sine(p);
+                    *into++ += 0.16f * envelope * soft(wave);
+                }
+            }};
 }
 
-/// The warm bed: the chord's three notes on paired saws, swelling in and out over the bar.
-void pad(Samples& into, double at, const Chord& chord) {
-    const int start = samplesIn(at);
-    for (const int note : chord.pad) {
-        const float hertz = hertzOf(note);
-        Phase a;
-        Phase b;
-        Biquad warm(Biquad::Kind::Low, 900, 0.7f);
-        for (int i = 0; i < samplesIn(bar + 0.6); ++i) {
-            const float t = timeAt(i);
-            const float envelope = rise(t, 0, 0.35f) * (1 - rise(t, static_cast<float>(bar) - 0.2f, 0.7f));
-            const float wave = saw(a(hertz * 0.997f), hertz) + saw(b(hertz * 1.003f), hertz);
-            into[static_cast<std::size_t>(start + i)] += 0.045f * envelope * warm(wave);
+/// The warm bed: one of the chord's three notes on paired saws, swelling in and out over the bar.
+Voice pad(double at, int note) {
+    const float hertz = hertzOf(note);
+    return {samplesIn(at), samplesIn(bar + 0.6),
+            [hertz, a = Phase(), b = Phase(), warm = Biquad(Biquad::Kind::Low, 900, 0.7f)](float* into, int first,
+                                                                                           int count) mutable {
+                for (int i = first; i < first + count; ++i) {
+                    const float t = timeAt(i);
+                    const float envelope = rise(t, 0, 0.35f) * (1 - rise(t, static_cast<float>(bar) - 0.2f, 0.7f));
+                    const float wave = saw(a(hertz * 0.997f), hertz) + saw(b(hertz * 1.003f), hertz);
+                    *into++ += 0.045f * envelope * warm(wave);
+                }
+            }};
+}
+
+/// One of the driving eighths on the root, or the octave above it on the off-beats of the second half of the bar.
+Voice bass(double at, int note) {
+    const float hertz = hertzOf(note);
+    return {samplesIn(at), samplesIn(beat / 2 + 0.05),
+            [hertz, tone = Phase(), round = Biquad(Biquad::Kind::Low, 420, 1.1f)](float* into, int first,
+                                                                                  int count) mutable {
+                for (int i = first; i < first + count; ++i) {
+                    const float t = timeAt(i);
+                    const float envelope = rise(t, 0, 0.004f) * decay(t, 0.2f) *
+                                           (1 - rise(t, static_cast<float>(beat / 2) - 0.03f, 0.06f));
+                    const float p = tone(hertz);
+                    *into++ += 0.3f * envelope * round(saw(p, hertz) + sine(p));
+                }
+            }};
+}
+
+Voice kick(double at) {
+    return {samplesIn(at), samplesIn(0.4), [body = Phase()](float* into, int first, int count) mutable {
+                for (int i = first; i < first + count; ++i) {
+                    const float t = timeAt(i);
+                    *into++ += 0.55f * sine(body(45 + 85 * decay(t, 0.03f))) * strike(t, 0.001f, 0.16f);
+                }
+            }};
+}
+
+/// The noise that a stroke of `length` samples draws, one value a sample, taken from `noise` in the order in which
+/// the strokes are written down, so that the drums sound the same however they are rendered.
+Noise drawn(Noise& noise, int length) {
+    const Noise own = noise;
+    for (int i = 0; i < length; ++i) noise();
+    return own;
+}
+
+Voice snare(double at, Noise& noise) {
+    const int length = samplesIn(0.35);
+    return {samplesIn(at), length,
+            [shell = Phase(), wires = Biquad(Biquad::Kind::Band, 2200, 0.6f), own = drawn(noise, length)](
+                float* into, int first, int count) mutable {
+                for (int i = first; i < first + count; ++i) {
+                    const float t = timeAt(i);
+                    *into++ += 0.35f * wires(own()) * strike(t, 0.001f, 0.09f) +
+                               0.2f * sine(shell(185)) * strike(t, 0.001f, 0.04f);
+                }
+            }};
+}
+
+Voice hat(double at, float tau, float gain, Noise& noise) {
+    const int length = samplesIn(tau * 6);
+    return {samplesIn(at), length,
+            [tau, gain, sizzle = Biquad(Biquad::Kind::High, 7500), own = drawn(noise, length)](float* into, int first,
+                                                                                               int count) mutable {
+                for (int i = first; i < first + count; ++i) {
+                    *into++ += gain * sizzle(own()) * strike(timeAt(i), 0.0005f, tau);
+                }
+            }};
+}
+
+/// A dotted-eighth echo that follows the tune round: fed the dry tune a sample at a time, it answers with what it
+/// repeats of it.
+class Echo {
+public:
+    float operator()(float dry) {
+        const std::size_t slot = at_ % gap;
+        const float out = at_ < gap ? 0.0f : dark_.low(dry_[slot] + 0.38f * wet_[slot]);
+        dry_[slot] = dry;
+        wet_[slot] = out;
+        ++at_;
+        return out;
+    }
+
+private:
+    static inline const auto gap = static_cast<std::size_t>(samplesIn(beat * 0.75));
+    std::vector<float> dry_ = std::vector<float>(gap);  ///< the last `gap` samples in, and out
+    std::vector<float> wet_ = std::vector<float>(gap);
+    std::size_t at_ = 0;
+    OnePole dark_{2500};
+};
+
+/// Mixes the voices of one part that sound within `count` samples from sample `from` into `into`, which it clears
+/// first.
+void render(std::vector<Voice>& voices, float* into, std::size_t from, std::size_t count) {
+    std::fill_n(into, count, 0.0f);
+    const auto first = static_cast<long>(from);
+    const auto last = static_cast<long>(from + count);
+    for (Voice& voice : voices) {
+        const long begin = std::max<long>(first, voice.start);
+        const long end = std::min<long>(last, voice.start + voice.length);
+        if (begin < end) {
+            voice.render(into + (begin - first), static_cast<int>(begin - voice.start), static_cast<int>(end - begin));
         }
     }
 }
 
-/// Driving eighths on the root, with an octave jump on the off-beats of the second half of the bar.
-void bass(Samples& into, double at, const Chord& chord) {
-    for (int eighth = 0; eighth < 8; ++eighth) {
-        const int note = chord.bass + (eighth == 5 || eighth == 7 ? 12 : 0);
-        const float hertz = hertzOf(note);
-        Phase tone;
-        Biquad round(Biquad::Kind::Low, 420, 1.1f);
-        const int start = samplesIn(at + eighth * beat / 2);
-        for (int i = 0; i < samplesIn(beat / 2 + 0.05); ++i) {
-            const float t = timeAt(i);
-            const float envelope =
-                rise(t, 0, 0.004f) * decay(t, 0.2f) * (1 - rise(t, static_cast<float>(beat / 2) - 0.03f, 0.06f));
-            const float p = tone(hertz);
-            into[static_cast<std::size_t>(start + i)] += 0.3f * envelope * round(saw(p, hertz) + sine(p));
-        }
-    }
-}
-
-void kick(Samples& into, double at) {
-    Phase body;
-    const int start = samplesIn(at);
-    for (int i = 0; i < samplesIn(0.4); ++i) {
-        const float t = timeAt(i);
-        into[static_cast<std::size_t>(start + i)] +=
-            0.55f * sine(body(45 + 85 * decay(t, 0.03f))) * strike(t, 0.001f, 0.16f);
-    }
-}
-
-void snare(Samples& into, double at, Noise& noise) {
-    Phase shell;
-    Biquad wires(Biquad::Kind::Band, 2200, 0.6f);
-    const int start = samplesIn(at);
-    for (int i = 0; i < samplesIn(0.35); ++i) {
-        const float t = timeAt(i);
-        into[static_cast<std::size_t>(start + i)] +=
-            0.35f * wires(noise()) * strike(t, 0.001f, 0.09f) + 0.2f * sine(shell(185)) * strike(t, 0.001f, 0.04f);
-    }
-}
-
-void hat(Samples& into, double at, float tau, float gain, Noise& noise) {
-    Biquad sizzle(Biquad::Kind::High, 7500);
-    const int start = samplesIn(at);
-    for (int i = 0; i < samplesIn(tau * 6); ++i) {
-        into[static_cast<std::size_t>(start + i)] += gain * sizzle(noise()) * strike(timeAt(i), 0.0005f, tau);
-    }
-}
-
-/// A dotted-eighth echo that follows the tune round.
-Samples delayed(const Samples& dry) {
-    const auto gap = static_cast<std::size_t>(samplesIn(beat * 0.75));
-    Samples out(dry.size(), 0.0f);
-    OnePole dark(2500);
-    for (std::size_t i = gap; i < dry.size(); ++i) out[i] = dark.low(dry[i - gap] + 0.38f * out[i - gap]);
-    return out;
-}
-
+/// The whole theme is made a block at a time into the loop that it becomes: the parts, the echo and the room each
+/// keep only what they must remember, so that no part is ever held whole. Held whole, the parts and their rooms came
+/// to some thirty megabytes at the menu's start.
 Sound compose() {
-    const double tail = 4;
-    Samples tune = silence(length + tail);
-    Samples bed = silence(length + tail);
-    Samples drums = silence(length + tail);
-    for (const Note& note : melody) lead(tune, startOf(note.bar, note.at), note.length * beat, note.pitch);
+    constexpr std::size_t block = 4096;
+    const double tail = 4;  // seconds that the parts ring on past the end, folded back onto the start
+    const auto parts = static_cast<std::size_t>(samplesIn(length + tail));
+
+    std::vector<Voice> tune;
+    std::vector<Voice> bed;
+    std::vector<Voice> drums;
+    tune.reserve(melody.size());
+    for (const Note& note : melody) tune.push_back(lead(startOf(note.bar, note.at), note.length * beat, note.pitch));
     Noise noise(300);
     for (int b = 0; b < bars; ++b) {
         const double at = b * bar;
-        pad(bed, at, chords[static_cast<std::size_t>(b)]);
-        bass(bed, at, chords[static_cast<std::size_t>(b)]);
+        const Chord& chord = chords[static_cast<std::size_t>(b)];
+        for (const int note : chord.pad) bed.push_back(pad(at, note));
+        for (int eighth = 0; eighth < 8; ++eighth) {
+            bed.push_back(bass(at + eighth * beat / 2, chord.bass + (eighth == 5 || eighth == 7 ? 12 : 0)));
+        }
         // The first four bars hold back, with only the kick and the hats.
         const bool full = b >= 4;
-        kick(drums, at);
-        kick(drums, at + 2 * beat);
-        if (full && b % 2 == 1) kick(drums, at + 2.5 * beat);
-        if (full) snare(drums, at + beat, noise);
-        if (full) snare(drums, at + 3 * beat, noise);
+        drums.push_back(kick(at));
+        drums.push_back(kick(at + 2 * beat));
+        if (full && b % 2 == 1) drums.push_back(kick(at + 2.5 * beat));
+        if (full) drums.push_back(snare(at + beat, noise));
+        if (full) drums.push_back(snare(at + 3 * beat, noise));
         for (int eighth = 0; eighth < 8; ++eighth) {
             const bool off = eighth % 2 == 1;
-            hat(drums, at + eighth * beat / 2, off && eighth == 7 ? 0.06f : 0.018f, off ? 0.09f : 0.06f, noise);
+            drums.push_back(
+                hat(at + eighth * beat / 2, off && eighth == 7 ? 0.06f : 0.018f, off ? 0.09f : 0.06f, noise));
         }
     }
-    add(tune, delayed(tune), 0, 0.35f);
-    // The mix and what the room hears of it are made in the buffers of the parts, which are forty seconds long:
-    // a buffer fewer held at a time is eight megabytes less at the menu's start.
-    Samples& mix = bed;
-    Samples& room = tune;
-    for (std::size_t i = 0; i < mix.size(); ++i) {
-        const float melody = tune[i];
-        const float under = bed[i];
-        mix[i] = melody + under + 0.9f * drums[i];
-        room[i] = melody + 0.5f * under + 0.25f * drums[i];
+
+    Echo echo;
+    Room room(2.2f, 0.5f, 301);  // what the room hears of the mix comes back under it
+    const std::size_t total = parts + room.tail();
+    Samples loop(static_cast<std::size_t>(samplesIn(length)), 0.0f);
+    std::array<float, block> melodies{};
+    std::array<float, block> beds{};
+    std::array<float, block> beats{};
+    for (std::size_t from = 0; from < total; from += block) {
+        const std::size_t count = std::min(block, total - from);
+        const std::size_t played = from < parts ? std::min(count, parts - from) : 0;
+        render(tune, melodies.data(), from, played);
+        render(bed, beds.data(), from, played);
+        render(drums, beats.data(), from, played);
+        for (std::size_t k = 0; k < count; ++k) {
+            float mix = 0;
+            float heard = 0;
+            if (k < played) {
+                const float tuneAndEcho = melodies[k] + 0.35f * echo(melodies[k]);
+                mix = tuneAndEcho + beds[k] + 0.9f * beats[k];
+                heard = tuneAndEcho + 0.5f * beds[k] + 0.25f * beats[k];
+            }
+            const std::size_t i = from + k;
+            mix += 0.3f * room(heard) * tailFade(i, total);
+            loop[i % loop.size()] += mix;
+        }
     }
-    drums = {};
-    Samples wet = reverb(room, 2.2f, 0.5f, 301);
-    room = {};
-    add(mix, wet, 0, 0.3f);
-    wet = {};
-    return Sound(level(foldInto(std::move(mix), length), 0.8f), "menu theme");
+    return Sound(level(std::move(loop), 0.8f), "menu theme");
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "menu/icon_handler.h"
 #include "menu/level_selection.h"
 #include "menu/main_menu.h"
+#include "menu/trailer_frames.h"
 #include "menu/upgradation_of_guns.h"
 #include "platform/audio/audio_source.h"
 #include "platform/render/camera.h"
@@ -408,9 +409,13 @@ void promotionTrailers(Object& panel, World& world, Vec2 size) {
     player.screen = screen;
     player.rate = promotionClipRate;
 
+    // The frames come as the dialog opens, and go as it closes.
+    TrailerFrames& frames = panel.add<TrailerFrames>();
     CPad2& trailers = panel.add<CPad2>();
+    frames.trailers = trailers;
     for (const PromotedGame game : promotedGames) {
-        trailers.ad.push_back({std::string(promotionText(game).name), promotionClip(game), storePage(world, game)});
+        trailers.ad.push_back({std::string(promotionText(game).name), {}, storePage(world, game)});
+        frames.games.push_back(game);
     }
     trailers.myVideoPlayer = player;
     trailers.GameName = heading(panel, "Game Name", "", {0.5f, 0}, {0, 374}, {size.x - 200, 48}, 36, Align::Centre);

@@ -15,10 +15,39 @@
 #include "platform/render/mesh_builder.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_emitter.h"
+#include "platform/storage/preferences.h"
+#include "services/names/keys.h"
 #include "services/names/tags.h"
 
 namespace vx::stage {
 namespace {
+
+/// Sets the follow camera's offset behind the bullet, above it and to one side, for the way this shot flies: a fixed
+/// offset in the city's axes would film the bullet from in front on a shot to the south, and end inside the wall
+/// behind the mark. The first mission keeps the camera's own values.
+class FollowsFromBehind : public Component {
+private:
+    void start() override {
+        if (service<Preferences>().getInt(keys::levelNum) == 0) return;
+        const Ref<Object> marker = world().findWithTag(tags::aimMarker);
+        const Ref<bullet_follow_camera> follow = object().find<bullet_follow_camera>();
+        const Object* bullet = object().parent();
+        if (!marker || !follow || !bullet) return;
+        Vec3 way = marker->position() - bullet->position();
+        way.y = 0;
+        if (glm::length(way) < 0.01f) return;
+        way = glm::normalize(way);
+        const Vec3 side = glm::cross(axis::up, way);
+        const Vec3 offset = -way * behind + axis::up * above + side * aside;
+        follow->xVal = offset.x;
+        follow->yVal = offset.y;
+        follow->zVal = offset.z;
+    }
+
+    static constexpr float behind = 2.3f;  ///< metres, as the first mission's camera trails its bullet
+    static constexpr float above = 0.9f;
+    static constexpr float aside = 0.75f;
+};
 
 const Paint brass{rgb(0xc9a04a), Surface::Metal};
 const Paint copper{rgb(0xb8693a), Surface::Metal};
@@ -149,6 +178,7 @@ Template bulletCamera() {
                 eye.nearClip = 0.01f;
                 eye.farClip = 2500;
                 follow.add<bullet_follow_camera>();
+                follow.add<FollowsFromBehind>();
                 AfterDeadSetCameraOnEnemy& pullBack = follow.add<AfterDeadSetCameraOnEnemy>();
                 pullBack.DummyX = 0.4f;
                 pullBack.DummyY = 0.25f;

@@ -5,6 +5,7 @@
 #include "content/scenes/missions/late_cast.h"
 #include "missions/staging/scene_cues.h"
 #include "platform/audio/audio_source.h"
+#include "platform/kits/first_person/damage_manager.h"
 #include "platform/render/mesh_builder.h"
 #include "platform/render/mesh_renderer.h"
 #include "services/names/objects.h"
@@ -51,7 +52,9 @@ void mission34(stage::Stage& stage) {
                 "Real Target")
             .at(at(-0.1f, 0.7f), 170)
             .doing("Weapon Ready");
-    stage.bystander(man().shirt(grey).trousers(charcoal).bald().moustache().skinTone(3), objects::stairsShooter)
+    // The taker's body is the one that the freeze finds by name, and holds the pose he fell in.
+    for (Template& body : taker.object().get<DamageManager>().deadbody) body.name = "GreyShirt";
+    stage.bystander(man().shirt(grey).trousers(charcoal).bald().moustache().skinTone(3), "Man On The Stairs")
         .at(at(-3.5f, 3), 110)
         .doing("Hands Up")
         .escapesBy({at(-6, 10), at(-8, 24)});

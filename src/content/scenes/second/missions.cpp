@@ -398,7 +398,7 @@ void soldiers(Cast& cast) {
     s1.object().add<SoldierFire>();
     s2.object().add<SoldierFire>().interval = 1.7f;
     stage::Actor prisoner = cast.person(man().tshirt(rgb(0xe08a2a)), "Prisoner", ground.spot(0, -6, 0));
-    prisoner.walks({ground.at(0, -40)}, 0.7f);
+    prisoner.walks({ground.at(0, -40)}, 0.55f);
     cast.carries(prisoner.object(), "Civilian");
     level_9_failed& watch = cast.volume("Gate", ground.at(0, -38), {6, 3, 3}).add<level_9_failed>();
     watch.soldier_1 = s1.object();

@@ -7,9 +7,7 @@
 #include "content/scenes/second_menus/stat_line.h"
 #include "platform/audio/audio_source.h"
 #include "platform/render/camera.h"
-#include "platform/sdk/link_opener.h"
 #include "platform/storage/preferences.h"
-#include "platform/storage/settings.h"
 #include "services/names/tags.h"
 
 namespace vx::second_menus {
@@ -82,9 +80,7 @@ void buildPanelMenu(World& world) {
     iconButton(topMain, "Settings", Icon::Gear, {1, 1}, {-24, -24}).onClick.connect(menu, &start_game_new::settings_On);
     iconButton(topMain, "More Games", Icon::Play, {1, 1}, {-112, -24})
         .onClick.connect(menu, &start_game_new::More_show_panel);
-    iconButton(topMain, "Rate", Icon::Star, {1, 1}, {-200, -24}).onClick.connect([&world] {
-        world.service<LinkOpener>().open(world.service<Settings>().links.store);
-    });
+    iconButton(topMain, "Rate", Icon::Star, {1, 1}, {-200, -24}).onClick.connect(menu, &start_game_new::Rate);
 
     Object& top = layer(root, "Top Bar");
     menu.top_bar = top;
@@ -288,7 +284,7 @@ void buildPanelMenu(World& world) {
                &start_game_new::More_No);
         button(more, "OPEN STORE", "OPEN STORE", {1, 1}, {-30, -26}, {220, 72}, Look::Main, menu,
                &start_game_new::More_No)
-            .onClick.connect([&world] { world.service<LinkOpener>().open(world.service<Settings>().links.developer); });
+            .onClick.connect(menu, &start_game_new::More_Yes);
 
         Object& gift = dialog(root, "Gift", "A GIFT FOR THE FIELD", {600, 380});
         menu.reward_panel = *gift.parent();
