@@ -11,7 +11,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "campaigns/second/result_screen.h"
 #include "campaigns/soldier/game_play.h"
 #include "menu/catalogue.h"
 #include "menu/level_selection.h"
@@ -33,17 +32,13 @@ namespace {
 
 using Campaign = Stage::Campaign;
 
-constexpr Seconds launchLimit = 60s;      ///< from the launch to the main menu: the splash's bar and the first ads
-constexpr Seconds controlLimit = 10s;     ///< for a control to come up after the tap that asks for it
-constexpr Seconds sceneLimit = 30s;       ///< for a scene behind a loading bar
-constexpr double popUpDelay = 1.5;        ///< seconds from the menu's opening by which its greetings are up
-constexpr int mostPopUps = 12;            ///< gifts, rewards and ads in a row at one screen; more is a loop
-constexpr Seconds rifleLimit = 30s;       ///< from a shot, the bolt and a reload
-constexpr int mostSecondShots = 10;       ///< at one of the second campaign's targets: more is not winning it
-constexpr double exchangeUnderWay = 24;   ///< real seconds into the exchange mission before its buyer may fall
-constexpr Seconds secondPatience = 120s;  ///< the second campaign's longest escape or countdown, with room to spare
-constexpr int mostDrags = 8;              ///< on a list, to bring a button into sight
-constexpr int mostPurchases = 6;          ///< upgrades advised before one mission: more is a grid that never settles
+constexpr Seconds launchLimit = 60s;   ///< from the launch to the main menu: the splash's bar and the first ads
+constexpr Seconds controlLimit = 10s;  ///< for a control to come up after the tap that asks for it
+constexpr Seconds sceneLimit = 30s;    ///< for a scene behind a loading bar
+constexpr double popUpDelay = 1.5;     ///< seconds from the menu's opening by which its greetings are up
+constexpr int mostPopUps = 12;         ///< gifts, rewards and ads in a row at one screen; more is a loop
+constexpr int mostDrags = 8;           ///< on a list, to bring a button into sight
+constexpr int mostPurchases = 6;       ///< upgrades advised before one mission: more is a grid that never settles
 
 /// Where the career keeps the save of the end of each stage, in the data folder.
 constexpr std::string_view keptFolder = "stages";
@@ -315,72 +310,6 @@ void playMainStage(Playthrough& game, MenuHand& menu, int number, Played& played
     played.coinsAfter = menu.coins();
 }
 
-/// Whom to shoot, in turn, to win each of the second campaign's missions; none: the buyer, once the exchange is
-/// under way. The second campaign's own player keeps the same rows, and offers no way to play a mission that the
-/// menus opened: until it does, the two tables must agree.
-const std::vector<std::vector<std::string_view>>& secondTargets() {
-    static const std::vector<std::vector<std::string_view>> table = {
-        {"Red"},
-        {"Green"},
-        {"Cap"},
-        {"Gunman"},
-        {},
-        {"Blue", "Blue 2"},
-        {"Target"},
-        {"Boss"},
-        {"Soldier 1", "Soldier 2"},
-        {"Rigger"},
-        {"Climber"},
-        {"Bomber"},
-        {"Hostage Taker"},
-        {"Robber"},
-        {"Executioner"},
-        {"Driver"},
-        {"Gangster"},
-        {"Broker", "Banker"},
-        {"Cap"},
-        {"Red", "Blue", "Green"},
-        {"Pickpocket"},
-        {"Red"},
-    };
-    return table;
-}
-
-bool canvasShown(World& world, Ref<Object> level_failed_complete::*canvas) {
-    const std::vector<Ref<level_failed_complete>> screens = world.all<level_failed_complete>();
-    return !screens.empty() && (*screens.front()).*canvas && ((*screens.front()).*canvas)->activeInScene();
-}
-
-std::string winSecondMission(Playthrough& game, int number) {
-    World& world = game.world();
-    const auto won = [&] { return canvasShown(world, &level_failed_complete::complete_canvas); };
-    const auto settled = [&] { return won() || canvasShown(world, &level_failed_complete::failed_canvas); };
-    const double since = world.time().realNow();
-    int shots = 0;
-    const auto shoot = [&](std::string_view name) {
-        for (int tries = 0; tries < mostSecondShots && !settled() && game.shown(name); ++tries) {
-            game.waitFor(
-                "the rifle to be ready", [&] { return game.rifleReady() || settled(); }, rifleLimit);
-            if (settled()) return;
-            game.aim(std::string(name));
-            game.fire();
-            ++shots;
-            game.wait(1);
-        }
-    };
-    if (number > std::ssize(secondTargets())) game.fail(fmt::format("no one is known to shoot in mission {}", number));
-    game.begin();
-    const std::vector<std::string_view>& targets = secondTargets()[static_cast<std::size_t>(number - 1)];
-    if (targets.empty()) {
-        game.wait(exchangeUnderWay);
-        shoot("Buyer");
-    }
-    for (std::string_view target : targets) shoot(target);
-    game.waitFor("the complete canvas", settled, secondPatience);
-    if (!won()) game.fail("the failed canvas opened");
-    return fmt::format("won in {:.1f} s with {} shot{}", world.time().realNow() - since, shots, shots == 1 ? "" : "s");
-}
-
 void playSecondStage(Playthrough& game, MenuHand& menu, int number, Played& played) {
     launch(game, menu);
     played.coinsBefore = menu.coins();
@@ -394,7 +323,7 @@ void playSecondStage(Playthrough& game, MenuHand& menu, int number, Played& play
     if (game.shown(fmt::format("Lock {}", number))) game.fail(fmt::format("mission {} is locked on the grid", number));
     menu.tap(fmt::format("Mission {}", number));
     menu.waitForScene(scenes::secondCampaign);
-    played.how = winSecondMission(game, number);
+    played.how = playOpenedSecondMission(game, number, Goal::Win);
     // NEXT leads home, to the main menu, and asks the front end to open on its missions when next entered.
     menu.leavePanel("NEXT");
     menu.waitForScene(scenes::mainMenu);

@@ -41,6 +41,7 @@ constexpr int aimDrags = 12;             ///< drags to bring the crosshair on, t
 constexpr float aimTolerance = 0.004f;   ///< of the screen's height: a head at full zoom is ten times as large
 constexpr float aimShare = 0.5f;         ///< of the collider's radius on the screen, so that a near one is hit too
 constexpr float trialDrag = 24;          ///< pixels
+constexpr int pinningDrags = 3;          ///< on a breath, to bring a walker within half its radius
 constexpr double breathHold = 0.8;       ///< seconds on the stealth button, as long as the tutorial's lesson takes
 constexpr Seconds breathLimit = 15s;     ///< an empty meter refills in ten
 constexpr Seconds swayLimit = 4s;        ///< the sway fades in a second of game time, two at half speed
@@ -413,7 +414,7 @@ bool Playthrough::crosshairMeets(const std::string& nameOrTag) {
     if (!seen.moving) return hit && isMarked(world_, *hit->collider, nameOrTag);
     // A walker is not under the crosshair yet, but will be when the press lands; nothing may stand in the way.
     const Vec2 crosshair = aimCamera()->pixelRect().centre();
-    const bool under = glm::length(crosshair - Vec2(seen.at)) <= aimShare * seen.radius;
+    const bool under = glm::length(crosshair - Vec2(seen.at)) <= std::max(aimShare, walkerReach_) * seen.radius;
     const bool clear = !hit || isMarked(world_, *hit->collider, nameOrTag) ||
                        hit->distance > glm::length(seen.ahead - eye.position()) - 0.5f;
     return under && clear;
@@ -466,7 +467,8 @@ void Playthrough::holdBreath() {
         swayLimit);
 }
 
-bool Playthrough::dragOnto(const std::string& nameOrTag, float share, int drags, float finer, bool onBreath) {
+bool Playthrough::dragOnto(const std::string& nameOrTag, float share, int drags, float finer, bool onBreath,
+                           float within) {
     const std::optional<Ui::Found> area = lookArea();
     const float height = world_.service<Display>().size().y;
     const Vec2 crosshair = aimCamera()->pixelRect().centre();
@@ -487,8 +489,14 @@ bool Playthrough::dragOnto(const std::string& nameOrTag, float share, int drags,
         const Seen seen = sight(nameOrTag);
         const Vec3 before = seen.at;
         const Vec2 error = crosshair - Vec2(before);
-        if (before.z > 0 && glm::length(error) <= std::max(aimTolerance * height, share * seen.radius) / finer)
+        // A walker that staggers is never pinned as close as one that stands: after a few drags on a breath, its
+        // outline will do, before the breath runs out and it walks off while the meter refills.
+        const float reach = onBreath && seen.moving && attempt >= pinningDrags ? std::max(share, 1.0f) : share;
+        if (before.z > 0 &&
+            glm::length(error) <= std::max({aimTolerance * height, reach * seen.radius, within}) / finer) {
+            walkerReach_ = reach / finer;
             return true;
+        }
         if (attempt == drags || (onBreath && !slowedByBreath())) break;
         // Drags that only carry the mark further off were learnt from a sway or a misjudged step: learn afresh.
         const float off = glm::length(error);
@@ -565,6 +573,7 @@ void Playthrough::aim(const std::string& nameOrTag) {
         fail(fmt::format("there is no collider named or tagged \"{}\"", nameOrTag));
     }
     aimedAt_ = nameOrTag;
+    walkerReach_ = 0;
     if (Gun::instance && !Gun::instance->Zooming && MyZoomScript::instance && MyZoomScript::instance->zoombtn) {
         // A reload takes the scope away behind the button's back, and the button's next tap only sets it back: a
         // player whose scope stays out taps once more.
@@ -616,10 +625,13 @@ void Playthrough::aim(const std::string& nameOrTag) {
                 slideZoomBar(0);
                 settleZoom();
             }
-            // At the opening zoom a mark is a speck that the sway may shake by more than its size: if half the drags
-            // cannot bring it closer, a few of its widths off is near enough to find it again at full zoom.
-            if (!dragOnto(nameOrTag, roughShare, aimDrags / 2)) {
-                dragOnto(nameOrTag, roughShare, aimDrags / 2, openingFiner);
+            // At the opening zoom a mark is a speck that the sway may shake by more than its size: within the sway's
+            // reach is as near as a breath not held can bring it, and near enough to find it again at full zoom,
+            // where drags on a car that drives off would only be lost time. If half the drags cannot bring it
+            // closer, a few of its widths off will do.
+            const float sway = swayAngle / aimCamera()->fieldOfView * world_.service<Display>().size().y;
+            if (!dragOnto(nameOrTag, roughShare, aimDrags / 2, 1, false, sway)) {
+                dragOnto(nameOrTag, roughShare, aimDrags / 2, openingFiner, false, sway);
             }
         }
         if (bar->value() < 1) slideZoomBar(1);

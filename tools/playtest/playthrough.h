@@ -126,9 +126,10 @@ private:
     Seen sight(const std::string& nameOrTag);
     /// The rifle's ray from the crosshair meets the aimed-at object now, or will meet a walker as the press lands.
     bool crosshairMeets(const std::string& nameOrTag);
-    /// Drags until the crosshair is within `share` of the object's radius on the screen, and `finer` times closer
-    /// than that; false after `drags`, or `onBreath` once the held breath has run out.
-    bool dragOnto(const std::string& nameOrTag, float share, int drags, float finer = 1, bool onBreath = false);
+    /// Drags until the crosshair is within `share` of the object's radius on the screen, or `within` pixels, and
+    /// `finer` times closer than that; false after `drags`, or `onBreath` once the held breath has run out.
+    bool dragOnto(const std::string& nameOrTag, float share, int drags, float finer = 1, bool onBreath = false,
+                  float within = 0);
     std::optional<Ui::Found> lookArea();
     /// Holds the stealth key, with a full meter unless a breath is already held, and waits for a still scope.
     void holdBreath();
@@ -154,6 +155,7 @@ private:
     Vec3 velocity_{0};                           ///< units a real second
     Vec2 gain_{0};             ///< how far the object moves on the screen for a pixel of drag, by axis; 0 while unknown
     bool gainScoped_ = false;  ///< whether `gain_` was learnt through the scope
+    float walkerReach_ = 0;    ///< of a walker's radius on the screen: how near the last aim brought the crosshair
     float fullZoom_ = 0;       ///< degrees: the field of view with the zoom bar at its end; 0 until seen
     std::string sceneSeen_;
     int faultsBefore_;
