@@ -339,11 +339,13 @@ private:
         for (std::size_t t = 0; t < tiles.size(); ++t) {
             if (!tiles[t]) continue;
             const std::size_t mission = t / 2;
-            const auto column = static_cast<float>(mission % columns), row = static_cast<float>(mission / columns);
+            const std::size_t wholeRows = mission / columns;  // the rows above it, whole
+            const auto column = static_cast<float>(mission % columns), row = static_cast<float>(wholeRows);
             tiles[t]->position = {gap + column * pitch, gap + row * pitch};
             tiles[t]->size = Vec2{pitch - gap};
         }
-        const auto rows = static_cast<float>((tiles.size() / 2 + columns - 1) / columns);
+        const std::size_t tileRows = (tiles.size() / 2 + columns - 1) / columns;  // a part-filled last row counts
+        const auto rows = static_cast<float>(tileRows);
         content->size = {gridWidth, gap + rows * pitch};
     }
 
