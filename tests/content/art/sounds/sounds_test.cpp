@@ -49,6 +49,12 @@ float usualStep(const Sound& sound) {
     return *at;
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr double checkedSlower = 4;  ///< the address sanitizer's checks cost some four times the processor time
+#else
+constexpr double checkedSlower = 1;
+#endif
+
 TEST(Sounds, EachIsMadeQuicklyAndIsFreeOfClippingAndClicks) {
     for (const Entry& entry : all()) {
         // Processor time, which a busy machine does not stretch as it does the wall clock.
@@ -56,7 +62,7 @@ TEST(Sounds, EachIsMadeQuicklyAndIsFreeOfClippingAndClicks) {
         const Sound sound = entry.make();
         const double took = static_cast<double>(std::clock() - began) / CLOCKS_PER_SEC;
         const bool theme = entry.name == "menu theme";
-        EXPECT_LT(took, theme ? 2.0 : 0.1) << entry.name;
+        EXPECT_LT(took, (theme ? 2.0 : 0.1) * checkedSlower) << entry.name;
         EXPECT_LT(entry.make().length(), sound.length() + 1) << entry.name;
 
         ASSERT_GT(sound.length(), 0) << entry.name;
