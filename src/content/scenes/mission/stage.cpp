@@ -187,6 +187,7 @@ void photograph(Object& mission, const art::PersonLook& look, const TexturePtr& 
     camera.fieldOfView = 26;
     camera.target = picture;
     camera.depth = -10;
+    camera.daylight = true;
     lens.add<PhotographOnce>().studio = studio;
 }
 
