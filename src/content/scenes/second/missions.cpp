@@ -603,7 +603,9 @@ void ropeClimb(Cast& cast) {
 
 // 12: a bomber in a heavy jacket walks for five people at the fountain. A round in the vest sets it off.
 void bomber(Cast& cast) {
-    const Ground ground = lay(cast, 22);
+    // They stand on the flagstones beside the fountain, as the nest sees it, clear of its basin.
+    const Ground fountain = lay(cast, 22);
+    const Ground ground{{fountain.towardNest(0, -7.5f), fountain.place.heading}, fountain.nest};
     Object& mission = cast.mission();
     const struct {
         PersonLook look;
