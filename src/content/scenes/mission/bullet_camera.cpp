@@ -187,11 +187,13 @@ Template bulletCamera() {
                 reach.FOVForLevels.assign(37, 2500);
                 reach.Bullet = body;
 
+                // Over the shoulder of whoever is hit: wide enough that a shot to the chest keeps the head in the
+                // picture too.
                 Object& impact = root.addChild("Impact Camera", {0.8f, 0.3f, -0.7f});
-                impact.lookAt(impact.position() + Vec3{-0.8f, -0.25f, 1.9f});
+                impact.lookAt(impact.position() + Vec3{-0.8f, -0.12f, 1.9f});
                 Camera& close = impact.add<Camera>();
                 close.depth = 3;
-                close.fieldOfView = 35;
+                close.fieldOfView = 44;
                 close.nearClip = 0.01f;
                 impact.setActive(false);
                 flight.BulletCamera3 = impact;
