@@ -201,6 +201,11 @@ void buildPanelMenu(World& world) {
         unlock_level& grid = levels.add<unlock_level>();
         // Clear of the coin counter on a 4:3 screen.
         heading(levels, "Title", "SELECT A MISSION", {0.5f, 0}, {0, 30}, {480, 56}, 44, Align::Centre);
+        // A board under the 22 buttons, so that the rifle on its stand behind them does not show through the gaps.
+        ImageView& board = at(levels, "Board", {0.5f, 0}, {0, 98}, {926, 546}).object().add<ImageView>();
+        board.color = rgb(0x0a0d11, 0.95f);
+        board.cornerRadius = theme::corner;
+        board.raycastTarget = false;
         for (int mission = 0; mission < second_campaign::missionCount; ++mission) {
             const int column = mission % 6, row = mission / 6;
             const Vec2 position{(static_cast<float>(column) - 2.5f) * 150, 120 + static_cast<float>(row) * 130};
@@ -288,8 +293,8 @@ void buildPanelMenu(World& world) {
 
         Object& gift = dialog(root, "Gift", "A GIFT FOR THE FIELD", {600, 380});
         menu.reward_panel = *gift.parent();
-        picture(gift, "Coin", Icon::Coin, {0.5f, 0}, {-110, 150}, 80);
-        heading(gift, "Amount", "+1,000", {0.5f, 0}, {40, 154}, {240, 76}, 64).color = theme::amber;
+        picture(gift, "Coin", Icon::Coin, {0.5f, 0}, {-130, 150}, 80);
+        heading(gift, "Amount", "+1,000", {0.5f, 0}, {50, 154}, {240, 76}, 64).color = theme::amber;
         button(gift, "COLLECT", "COLLECT", {0.5f, 1}, {0, -26}, {280, 76}, Look::Main, menu,
                &start_game_new::close_reward_panel);
 
