@@ -3,13 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "content/scenes/mission/mission_scene.h"
 #include "core/mission/enemy_counter.h"
 #include "core/mission/game_stat.h"
 #include "core/rifle/gun.h"
 #include "core/shot/get_parent.h"
-#include "platform/audio/audio.h"
-#include "platform/input/input.h"
 #include "platform/kits/first_person/damage_manager.h"
 #include "platform/physics/physics.h"
 #include "platform/storage/preferences.h"

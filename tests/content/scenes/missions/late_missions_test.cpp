@@ -1,26 +1,17 @@
 // The campaign's last twelve missions, each built in the real mission scene: its cast can be counted and seen from the
 // firing position, it can be won by killing its marks, and lost its own way.
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <optional>
 
 #include <gtest/gtest.h>
 
-#include "content/scenes/mission/mission_scene.h"
 #include "core/mission/enemy_counter.h"
 #include "core/mission/game_stat.h"
 #include "core/rifle/gun.h"
 #include "core/shot/get_parent.h"
-#include "platform/audio/audio.h"
-#include "platform/input/input.h"
 #include "platform/kits/first_person/damage_manager.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
-#include "platform/render/display.h"
-#include "platform/render/graphics_device.h"
-#include "platform/render/png.h"
-#include "platform/render/renderer.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/graphics.h"
 #include "platform/ui/ui.h"

@@ -1,10 +1,7 @@
-#include <cstdlib>
-#include <filesystem>
 #include <optional>
 
 #include <gtest/gtest.h>
 
-#include "content/scenes/mission/mission_scene.h"
 #include "core/mission/enemy_counter.h"
 #include "core/mission/game_stat.h"
 #include "core/rifle/fps_input_controller.h"
@@ -12,16 +9,11 @@
 #include "missions/alarm/level_ai_script.h"
 #include "missions/staging/stopped_car.h"
 #include "platform/animation/animator.h"
-#include "platform/audio/audio.h"
 #include "platform/input/input.h"
 #include "platform/kits/first_person/damage_manager.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
-#include "platform/render/display.h"
-#include "platform/render/graphics_device.h"
-#include "platform/render/png.h"
-#include "platform/render/renderer.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/graphics.h"
 #include "platform/ui/ui.h"
