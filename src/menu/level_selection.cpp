@@ -1,5 +1,8 @@
 #include "menu/level_selection.h"
 
+#include <array>
+#include <span>
+
 #include "core/intro/animated_text.h"
 #include "menu/catalogue.h"
 #include "menu/main_menu.h"
@@ -32,21 +35,7 @@ struct Advice {
     int atLevel;
     int afterWins;
 };
-/// The grid's own recommendations, in the order they are tested; the last that matches stays on screen.
-constexpr std::array<Advice, 10> recommendations{{
-    {Kind::Scope, 1, 10},
-    {Kind::Scope, 2, 18},
-    {Kind::Magazine, 0, 2},
-    {Kind::Magazine, 1, 12},
-    {Kind::Magazine, 2, 20},
-    {Kind::Muzzle, 0, 3},
-    {Kind::Muzzle, 1, 14},
-    {Kind::Muzzle, 2, 22},
-    {Kind::Ammo, 0, 4},
-    {Kind::Ammo, 1, 16},
-}};
-/// The recommendation's upgrade button, which opens the shop on the kind; these rows add the first scope and the
-/// third ammunition.
+/// The recommendation's upgrade button, which opens the shop on the kind, in the order the rows are tested.
 constexpr std::array<Advice, 12> shortcuts{{
     {Kind::Scope, 0, 1},
     {Kind::Scope, 1, 10},
@@ -61,6 +50,9 @@ constexpr std::array<Advice, 12> shortcuts{{
     {Kind::Ammo, 1, 16},
     {Kind::Ammo, 2, 24},
 }};
+/// The grid's own recommendations, tested in the same order, with the last that matches staying on screen: the
+/// button's rows less the first scope and the third ammunition, which the grid never advises.
+constexpr std::span<const Advice> recommendations{shortcuts.begin() + 1, shortcuts.end() - 1};
 
 bool applies(const Preferences& preferences, const Advice& advice) {
     return catalogue::level(preferences, advice.kind) == advice.atLevel &&

@@ -7,6 +7,7 @@
 #include <ostream>
 
 #include "app/game.h"
+#include "core/bullet/bullet_follow_action.h"
 #include "core/hud/stealth_meter.h"
 #include "core/intro/mission_intro.h"
 #include "core/intro/tutorial_gate.h"
@@ -690,6 +691,7 @@ void Playthrough::fire() {
         waitFor(
             "the rifle to be ready", [this] { return rifleReady(); }, rifleLimit);
     }
+    keyMoment("scope");
     tapControlOn(*FPSInputController::instance->FireButton, "the fire button");
     // A breath with seconds left in it serves a quick second shot too: a player keeps the button down for the next
     // of a group, and lets go only once the breath is spent.
@@ -746,7 +748,20 @@ void Playthrough::step(int frames) {
             sceneSeen_ = world_.sceneName();
             keyMoment(sceneSeen_);
         }
+        if (options_.shots) watchBullet();
     }
+}
+
+void Playthrough::watchBullet() {
+    const Ref<bullet_follow_action> bullet = bullet_follow_action::instance;
+    if (!bullet || !bullet->isShoot || !bullet->object().activeInScene()) return;
+    if (&bullet->object() != bulletSeen_) {
+        bulletSeen_ = &bullet->object();
+        bulletHaltSeen_ = bulletArrivalSeen_ = false;
+    }
+    // Two moments of the slow-motion flight: held before the mark, and the hit.
+    if (bullet->a == 1 && bullet->flag && !std::exchange(bulletHaltSeen_, true)) keyMoment("bullet camera");
+    if (!bullet->flag && !std::exchange(bulletArrivalSeen_, true)) keyMoment("bullet impact");
 }
 
 void Playthrough::checkFaults() {

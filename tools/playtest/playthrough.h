@@ -116,6 +116,8 @@ private:
     void printValue(const std::string& key);
     void waitForHand(std::string_view what);
     void step(int frames);
+    /// Pictures of the deciding bullet's flight, when pictures are asked for.
+    void watchBullet();
     /// Holds the visible control on `object` down for `seconds`.
     void holdControlOn(const Object& object, std::string_view what, double seconds);
     /// Drags the zoom bar's handle to `value`, 0 to 1.
@@ -158,6 +160,9 @@ private:
     float walkerReach_ = 0;    ///< of a walker's radius on the screen: how near the last aim brought the crosshair
     float fullZoom_ = 0;       ///< degrees: the field of view with the zoom bar at its end; 0 until seen
     std::string sceneSeen_;
+    /// The deciding bullet last seen in flight, and which of its moments have had their picture.
+    const Object* bulletSeen_ = nullptr;
+    bool bulletHaltSeen_ = false, bulletArrivalSeen_ = false;
     int faultsBefore_;
     int shotsTaken_ = 0;
     const Command* current_ = nullptr;

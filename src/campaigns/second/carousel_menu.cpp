@@ -1,6 +1,7 @@
 #include "campaigns/second/carousel_menu.h"
 
 #include "campaigns/second/panel_menu.h"
+#include "campaigns/second/show_only.h"
 #include "core/panels/pause_game.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_source.h"
@@ -31,17 +32,6 @@ std::string ownedKey(int gun, start_script::Kind kind, int n) {
 /// Damage, range, zoom and stability of rifles 1 and 2 as the carousel starts.
 constexpr std::array<std::array<float, 4>, 2> startingStats{{{0.5f, 0.6f, 0.5f, 0.4f}, {0.4f, 0.5f, 0.2f, 0.3f}}};
 constexpr std::array<std::string_view, 4> statKeys{"Damage", "Range", "Zoom", "Stability"};
-
-void setShown(const Ref<Object>& object, bool shown) {
-    if (object) object->setActive(shown);
-}
-
-/// Shows only entry `shown` of `list`, brought into its range.
-void showOnly(const std::vector<Ref<Object>>& list, int shown) {
-    if (list.empty()) return;
-    shown = std::clamp(shown, 0, static_cast<int>(list.size()) - 1);
-    for (std::size_t i = 0; i < list.size(); ++i) setShown(list[i], static_cast<int>(i) == shown);
-}
 
 }  // namespace
 

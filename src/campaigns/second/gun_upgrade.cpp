@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "campaigns/second/show_only.h"
 #include "core/panels/pause_game.h"
 #include "platform/animation/animator.h"
 #include "platform/storage/preferences.h"
@@ -21,17 +22,6 @@ constexpr std::array<std::string_view, partKinds> kindTags{tags::scopeItem, tags
 
 std::size_t index(PartKind kind) { return static_cast<std::size_t>(kind); }
 std::string_view word(PartKind kind) { return kindWords[index(kind)]; }
-
-void setShown(const Ref<Object>& object, bool shown) {
-    if (object) object->setActive(shown);
-}
-
-/// Shows only entry `shown` of `list`, brought into its range.
-void showOnly(const std::vector<Ref<Object>>& list, int shown) {
-    if (list.empty()) return;
-    shown = std::clamp(shown, 0, static_cast<int>(list.size()) - 1);
-    for (std::size_t i = 0; i < list.size(); ++i) setShown(list[i], static_cast<int>(i) == shown);
-}
 
 int clampInto(int value, std::size_t size) { return size == 0 ? 0 : std::clamp(value, 0, static_cast<int>(size) - 1); }
 

@@ -1,5 +1,6 @@
 #include "campaigns/soldier/civilian.h"
 
+#include "campaigns/soldier/patrol.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/navigation/nav_agent.h"
@@ -42,20 +43,10 @@ void Civilian::onTrigger(Collider& other) {
 
 Routine Civilian::StopAndMOveToNextPoint() {
     if (WalkingPoint.empty()) co_return;
-    ++currentwalkpoint;
-    if (EnemyAnim) EnemyAnim->setBool("Idle", true);
-    if (currentwalkpoint >= static_cast<int>(WalkingPoint.size())) {
-        log::info("InFinalPoint");
-        currentwalkpoint = 0;
-    }
-    if (naveagent) naveagent->setEnabled(false);
+    patrol::halt(currentwalkpoint, WalkingPoint.size(), EnemyAnim, naveagent);
     co_await gameTime(3s);
     if (dead_ || !flag) co_return;
-    if (EnemyAnim) EnemyAnim->setBool("Idle", false);
-    if (naveagent) {
-        naveagent->setEnabled(true);
-        naveagent->setDestination(WalkingPoint[static_cast<std::size_t>(currentwalkpoint)]->position());
-    }
+    patrol::walkOn(WalkingPoint, currentwalkpoint, EnemyAnim, naveagent);
 }
 
 void Civilian::DamageTake(float Damage) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "campaigns/soldier/game_play.h"
+#include "campaigns/soldier/patrol.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/navigation/nav_agent.h"
@@ -41,20 +42,10 @@ void Soldier::onTrigger(Collider& other) {
 
 Routine Soldier::StopAndMOveToNextPoint() {
     if (FollowPlayer || WalkingPoint.empty()) co_return;
-    ++currentwalkpoint;
-    if (EnemyAnim) EnemyAnim->setBool("Idle", true);
-    if (currentwalkpoint >= static_cast<int>(WalkingPoint.size())) {
-        log::info("InFinalPoint");
-        currentwalkpoint = 0;
-    }
-    if (naveagent) naveagent->setEnabled(false);
+    patrol::halt(currentwalkpoint, WalkingPoint.size(), EnemyAnim, naveagent);
     co_await gameTime(3s);
     if (FollowPlayer || dead_) co_return;
-    if (EnemyAnim) EnemyAnim->setBool("Idle", false);
-    if (naveagent) {
-        naveagent->setEnabled(true);
-        naveagent->setDestination(WalkingPoint[static_cast<std::size_t>(currentwalkpoint)]->position());
-    }
+    patrol::walkOn(WalkingPoint, currentwalkpoint, EnemyAnim, naveagent);
 }
 
 void Soldier::AlertEnemy() {

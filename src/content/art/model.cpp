@@ -29,6 +29,36 @@ int triangleCount(const Part& model) {
     return count;
 }
 
+namespace {
+
+/// Widens `box` by the meshes of `part` and of the parts below it, placed in the frame of `parent`.
+void widen(Bounds& box, bool& empty, const Part& part, const Vec3& parentPosition, const Quat& parentTurn) {
+    const Quat turn = parentTurn * fromEuler(part.euler);
+    const Vec3 position = parentPosition + parentTurn * part.position;
+    for (const Piece& piece : part.pieces) {
+        if (!piece.mesh || piece.mesh->vertices.empty()) continue;
+        const Bounds& own = piece.mesh->bounds;
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 local{corner & 1 ? own.max.x : own.min.x, corner & 2 ? own.max.y : own.min.y,
+                             corner & 4 ? own.max.z : own.min.z};
+            const Vec3 at = position + turn * local;
+            box.min = empty ? at : glm::min(box.min, at);
+            box.max = empty ? at : glm::max(box.max, at);
+            empty = false;
+        }
+    }
+    for (const Part& child : part.parts) widen(box, empty, child, position, turn);
+}
+
+}  // namespace
+
+Bounds bounds(const Part& model) {
+    Bounds box{model.position, model.position};
+    bool empty = true;
+    widen(box, empty, model, Vec3{0}, Quat{});
+    return box;
+}
+
 void addRenderer(Object& object, const Piece& piece) { object.add<MeshRenderer>(piece.mesh, piece.tint); }
 
 void setPieceHandler(PieceHandler handler) { pieceHandler = handler ? handler : addRenderer; }

@@ -34,6 +34,10 @@ struct Part {
 int triangleCount(const Part& model);
 int triangleCount(const MeshPtr& mesh);
 
+/// The box round every mesh of the model, in the frame that holds its root (the root's own place and turn
+/// applied). An empty model gives an empty box at the root.
+Bounds bounds(const Part& model);
+
 /// Makes the model's objects under `parent`, named as its parts, and returns the object of its root. Each mesh goes
 /// to the piece handler, which by default gives its object a `MeshRenderer` with the piece's tint.
 Object& spawn(Object& parent, const Part& model);

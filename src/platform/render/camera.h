@@ -35,6 +35,8 @@ public:
     Color background = rgb(0x202830);
     std::uint32_t layers = ~0U;  ///< which layers of renderers it sees, one bit each
     TexturePtr target;           ///< draws into this render target instead of the window when set
+    /// Lights its picture as by day whatever the sky: a studio's, whose photograph must read by night too.
+    bool daylight = false;
 
     /// The camera's picture in pixels: the viewport of the target or, without one, of the screen.
     Rect pixelRect() const;

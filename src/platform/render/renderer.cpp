@@ -1206,7 +1206,8 @@ struct Renderer::Impl {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
         for (const Camera* camera : cameras) {
-            drawCamera(*camera, *drawables, look, fog, sun, windowFramebuffer, windowSize, world.time().now());
+            drawCamera(*camera, *drawables, camera->daylight ? Environment::day() : look, fog, sun, windowFramebuffer,
+                       windowSize, world.time().now());
         }
         glDisable(GL_SCISSOR_TEST);
         if (smoothed) smoothIntoWindow(size);

@@ -58,6 +58,23 @@ TEST_F(LookTest, NightHasLitWindowsAndADarkSky) {
     EXPECT_GT(warm, 20) << "some windows are lit";
 }
 
+TEST_F(LookTest, ADaylightCameraLightsANightSceneAsByDay) {
+    // A studio's photograph is taken by night too, and must read as well as by day.
+    Camera& camera = world.find("Camera")->get<Camera>();
+    world.service<Environment>().useNight(true);
+    step();
+    const Vec3 box = camera.worldToScreen({2, 0.9f, -14});
+    const auto at = [&](const Image& picture) {
+        return brightness(picture, static_cast<int>(box.x), static_cast<int>(box.y));
+    };
+    const int night = at(drawn());
+    camera.daylight = true;
+    const Image lit = drawn();
+    keep(lit, "night-by-daylight.png");
+    EXPECT_GT(at(lit), night + 60) << "lit as by day, not by the night around it";
+    EXPECT_GT(brightness(lit, 320, 2), 300) << "under a day's sky";
+}
+
 TEST_F(LookTest, GlowingSparksAndDarkSmokeShowWhereTheyAre) {
     Camera& camera = world.find("Camera")->get<Camera>();
     const auto spray = [&](Vec3 at, Color colour, bool glows) {

@@ -269,13 +269,13 @@ void addFence(MeshBuilder& m, float length) {
 
 void addSniperLedge(MeshBuilder& m, float width) {
     const Paint concrete{rgb(0xa9a398)};
-    m.block({0, 0, 0}, {width, 1.0f, 0.35f}, concrete);
-    m.block({0, 1.0f, 0}, {width + 0.1f, 0.08f, 0.45f}, Paint{rgb(0x8f897e)});
+    m.block({0, 0, 0}, {width, sniperLedgeHeight - 0.08f, 0.35f}, concrete);
+    m.block({0, sniperLedgeHeight - 0.08f, 0}, {width + 0.1f, 0.08f, 0.45f}, Paint{rgb(0x8f897e)});
     // A sandbag at each end of the ledge, where the rifle rests between shots, and none in the middle where the
     // view goes out over it.
     for (const float x : {-1.25f, 1.25f}) {
-        m.ellipsoid({x, 1.17f, 0.05f}, {0.24f, 0.09f, 0.17f}, Paint{palette::sand.shaded(0.9f)}, 7);
-        m.ellipsoid({x, 1.3f, 0.05f}, {0.2f, 0.07f, 0.14f}, Paint{palette::sand.shaded(0.82f)}, 7);
+        m.ellipsoid({x, sniperLedgeHeight + 0.09f, 0.05f}, {0.24f, 0.09f, 0.17f}, Paint{palette::sand.shaded(0.9f)}, 7);
+        m.ellipsoid({x, sniperLedgeHeight + 0.22f, 0.05f}, {0.2f, 0.07f, 0.14f}, Paint{palette::sand.shaded(0.82f)}, 7);
     }
     m.tile({0, 0.01f, 1.2f}, {1.0f, 2.0f}, Paint{palette::olive});
 }

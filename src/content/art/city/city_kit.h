@@ -32,6 +32,9 @@ void addBin(MeshBuilder& m);
 void addBollard(MeshBuilder& m);
 void addTrafficLight(MeshBuilder& m);
 void addFence(MeshBuilder& m, float length);
+/// Metres from the roof to the top of the nest's ledge: half a metre under a standing sniper's eye, so that a shot
+/// down at the street below, even far to one side, clears it.
+inline constexpr float sniperLedgeHeight = 0.8f;
 /// A low wall with sandbags and a mat at a roof's edge, where the sniper lies.
 void addSniperLedge(MeshBuilder& m, float width);
 

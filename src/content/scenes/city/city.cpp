@@ -210,7 +210,14 @@ public:
         if (lot.ledge) {
             const auto frame =
                 mesh.at(lot.ledgeAt + turn(lot.ledgeHeading) * Vec3{0, 0, 0.2f}, {0, lot.ledgeHeading + 180, 0});
-            art::city::addSniperLedge(mesh, 3);
+            constexpr float ledgeWidth = 3;
+            art::city::addSniperLedge(mesh, ledgeWidth);
+            // It stops a shot as it hides the view: the nest's eye stands just behind it, so whatever lies below its
+            // top edge from there is out of reach.
+            plan_.ledges.push_back(
+                {lot.ledgeAt + turn(lot.ledgeHeading) * Vec3{0, art::city::sniperLedgeHeight * 0.5f, 0.24f},
+                 {ledgeWidth + 0.1f, art::city::sniperLedgeHeight, 0.37f},
+                 lot.ledgeHeading});
         }
         plan_.solids.push_back(
             {{lot.area.origin.x, 0, lot.area.origin.y}, {lot.area.end().x, spec.size.y + 0.9f, lot.area.end().y}});
@@ -609,24 +616,38 @@ int CityPlan::triangles() const {
     return sum;
 }
 
-bool CityPlan::clear(Vec3 from, Vec3 to) const {
+namespace {
+
+/// True when the segment meets the axis-aligned box.
+bool meets(const Bounds& box, Vec3 from, Vec3 to) {
     const Vec3 d = to - from;
-    for (const Bounds& box : solids) {
-        float enter = 0, leave = 1;
-        bool missed = false;
-        for (int a = 0; a < 3 && !missed; ++a) {
-            if (std::abs(d[a]) < 1e-6f) {
-                missed = from[a] < box.min[a] || from[a] > box.max[a];
-                continue;
-            }
-            float t0 = (box.min[a] - from[a]) / d[a];
-            float t1 = (box.max[a] - from[a]) / d[a];
-            if (t0 > t1) std::swap(t0, t1);
-            enter = std::max(enter, t0);
-            leave = std::min(leave, t1);
-            missed = enter > leave;
+    float enter = 0, leave = 1;
+    for (int a = 0; a < 3; ++a) {
+        if (std::abs(d[a]) < 1e-6f) {
+            if (from[a] < box.min[a] || from[a] > box.max[a]) return false;
+            continue;
         }
-        if (!missed) return false;
+        float t0 = (box.min[a] - from[a]) / d[a];
+        float t1 = (box.max[a] - from[a]) / d[a];
+        if (t0 > t1) std::swap(t0, t1);
+        enter = std::max(enter, t0);
+        leave = std::min(leave, t1);
+        if (enter > leave) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool CityPlan::clear(Vec3 from, Vec3 to) const {
+    for (const Bounds& box : solids) {
+        if (meets(box, from, to)) return false;
+    }
+    for (const TurnedSolid& ledge : ledges) {
+        // In the ledge's own frame it is a plain box about the origin.
+        const Quat back = glm::inverse(turn(ledge.heading));
+        const Bounds box{-ledge.size * 0.5f, ledge.size * 0.5f};
+        if (meets(box, back * (from - ledge.centre), back * (to - ledge.centre))) return false;
     }
     return true;
 }
@@ -687,6 +708,11 @@ Object& buildCity(World& world, const CityPlan& plan) {
         Object& block = solids.addChild("Building", solid.centre());
         block.setTag(tags::building);
         block.add<BoxCollider>(solid.size());
+    }
+    for (const CityPlan::TurnedSolid& ledge : plan.ledges) {
+        Object& block = solids.addChild("Ledge", ledge.centre, {0, ledge.heading, 0});
+        block.setTag(tags::building);
+        block.add<BoxCollider>(ledge.size);
     }
     Object& lamps = root.addChild("Street Lamps");
     for (const Vec3& bulb : plan.lamps) {

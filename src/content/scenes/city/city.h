@@ -22,7 +22,14 @@ struct CityPlan {
         bool castsShadows = true;
     };
     std::vector<Chunk> chunks;
-    std::vector<Bounds> solids;    ///< buildings, walls, towers and the ground, axis-aligned
+    std::vector<Bounds> solids;  ///< buildings, walls, towers and the ground, axis-aligned
+    /// A box turned about the vertical: the nests' ledges, which face wherever their nests look.
+    struct TurnedSolid {
+        Vec3 centre;
+        Vec3 size;
+        float heading;  ///< degrees about +Y
+    };
+    std::vector<TurnedSolid> ledges;
     std::vector<Vec3> lamps;       ///< the bulb of every street lamp
     std::vector<Rect> openGround;  ///< park, squares and yards, in X and Z: walkers may cross them freely
 

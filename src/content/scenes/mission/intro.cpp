@@ -35,6 +35,7 @@ void buildHandScene(World& world, Intro& intro, HandAnimationScript& hand) {
     lens.clear = Camera::Clear::Colour;
     lens.background = rgb(0x3a3630);
     lens.layers = 1U << 2;
+    lens.daylight = true;  // the photograph is to be read by night as by day
 
     Object& holder = world.create("Hand Animation").setPosition(handStage + Vec3{0, 1.5f, 0});
     Object& hand3d = art::spawn(holder, art::photoHandModel(rgb(0xd7a882), rgb(0x2e3440)));

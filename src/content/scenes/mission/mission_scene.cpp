@@ -222,12 +222,7 @@ void buildMissionScene(World& world) {
     alarm.CrackImage = *hud.crack;
     alarm.FireButton = *hud.fireButton;
 
-    Object& ambience = world.create("City Air");
-    AudioSource& air = ambience.add<AudioSource>();
-    air.clip = sounds::cityAir();
-    air.loop = true;
-    air.volume = 0.5f;
-    air.playOnEnable = true;
+    stage::addCityAir(world);
 
     Object& loader = world.create("Mission");
     OnSelectedLevel& selected = loader.add<OnSelectedLevel>();

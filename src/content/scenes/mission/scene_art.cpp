@@ -2,12 +2,22 @@
 
 #include "content/art/model.h"
 #include "content/art/people/person_animation.h"
+#include "content/art/sounds/sounds.h"
 #include "core/mission/stored_index.h"
+#include "platform/audio/audio_source.h"
 #include "platform/render/camera.h"
 #include "platform/ui/graphics.h"
 #include "platform/ui/layout.h"
 
 namespace vx::stage {
+
+void addCityAir(World& world) {
+    AudioSource& air = world.create("City Air").add<AudioSource>();
+    air.clip = sounds::cityAir();
+    air.loop = true;
+    air.volume = 0.5f;
+    air.playOnEnable = true;
+}
 
 Template deadBodyOf(const art::PersonLook& look, std::string_view name) {
     return {fmt::format("{} Dead", name), [look](Object& root) { art::spawn(root, art::deadBodyModel(look)); }};

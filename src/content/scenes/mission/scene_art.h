@@ -5,9 +5,12 @@
 #include "content/art/people/person_look.h"
 #include "platform/scene/component.h"
 
-/// Where the models of the art meet the mission scene: what is left of a person when they fall, and the camera that
-/// takes the target's photograph.
+/// Where the models and sounds of the art meet the mission scene: what is left of a person when they fall, the air of
+/// the street, and the camera that takes the target's photograph.
 namespace vx::stage {
+
+/// The city's hum under a mission, looping from the scene's start.
+void addCityAir(World& world);
 
 /// A template of the person lying dead, in their clothes.
 Template deadBodyOf(const art::PersonLook& look, std::string_view name);

@@ -1,5 +1,7 @@
 #include "content/scenes/mission/stage.h"
 
+#include <utility>
+
 #include "content/art/people/person.h"
 #include "content/art/people/person_animation.h"
 #include "content/scenes/mission/scene_art.h"
@@ -17,6 +19,15 @@
 
 namespace vx::stage {
 namespace {
+
+/// A vehicle without its rotors, whose sweep is air that a shot passes through.
+art::Part hull(art::Part model) {
+    std::erase_if(model.parts, [](const art::Part& part) {
+        return part.name == art::vehicle_parts::mainRotor || part.name == art::vehicle_parts::tailRotor;
+    });
+    for (art::Part& part : model.parts) part = hull(std::move(part));
+    return model;
+}
 
 /// A hit zone that follows a joint: what the rifle's ray meets.
 void addZone(Object& joint, std::string_view tag, Object& person, Collider& shape) {
@@ -110,8 +121,11 @@ Actor Stage::cast(const art::PersonLook& look, std::string_view name, Role role)
 
 Object& Stage::vehicle(art::Vehicle kind, Color paint, Spot spot, std::string_view name) {
     Object& root = mission_.addChild(name, spot.position, {0, spot.heading, 0});
-    art::spawn(root, art::vehicleModel(kind, paint));
-    root.add<BoxCollider>(Vec3{2, 1.5f, 4.6f}).centre = {0, 0.8f, 0};
+    const art::Part model = art::vehicleModel(kind, paint);
+    art::spawn(root, model);
+    // The body stops a shot wherever it is drawn: a van's roof or a truck's box hides whoever stands behind it.
+    const Bounds body = art::bounds(hull(model));
+    root.add<BoxCollider>(body.size()).centre = body.centre();
     root.setTag(tags::building);
     return root;
 }
@@ -173,6 +187,7 @@ void photograph(Object& mission, const art::PersonLook& look, const TexturePtr& 
     camera.fieldOfView = 26;
     camera.target = picture;
     camera.depth = -10;
+    camera.daylight = true;
     lens.add<PhotographOnce>().studio = studio;
 }
 

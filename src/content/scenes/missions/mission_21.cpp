@@ -23,7 +23,7 @@ void mission21(stage::Stage& stage) {
     stage.vehicle(Vehicle::Sedan, rgb(0x3c3f44), {at(0, 1.5f), 90}, "Plotters' Car");
     extras::block(stage.mission(), "Plan", at(1.4f, 1.5f) + Vec3{0, 1.02f, 0}, {0.8f, 0.01f, 0.6f}, paper, 8);
     stage::Actor fat = stage.criminal(man().jacket(brown, cream).trousers(charcoal).bald().beard().skinTone(2), "Fat");
-    fat.at(at(1.6f, -0.4f), 0).doing("Talking").escapesBy(around(lot, {{-5, -6}, {-16, -10}}));
+    fat.at(at(1.6f, -0.4f), 0).doing("Talking").escapesBy(around(lot, {{-5, -6}, {-13, 2}}));
     stage::Actor black =
         stage.criminal(man().jacket(ink, ink).jeans(ink).hairStyle(Hair::Short, ink).skinTone(5), "Black");
     black.at(at(3, 1.6f), -90).doing("Talking").escapesBy(around(lot, {{-2, 8}, {-10, 19}}));

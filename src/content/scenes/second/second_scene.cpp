@@ -176,12 +176,7 @@ void buildSecondScene(World& world) {
     bleed.add<ScreenBleed>();
     buildDeathView(world, rig);
 
-    Object& ambience = world.create("City Air");
-    AudioSource& air = ambience.add<AudioSource>();
-    air.clip = sounds::cityAir();
-    air.loop = true;
-    air.volume = 0.5f;
-    air.playOnEnable = true;
+    stage::addCityAir(world);
 
     const int index =
         std::clamp(world.service<Preferences>().getInt(keys::levelNum), 0, static_cast<int>(missions().size()) - 1);

@@ -75,6 +75,22 @@ TEST(CityMap, SightLinesAreStoppedByBuildingsAndTheGround) {
     for (const Case& c : cases) EXPECT_EQ(plan().clear(eye, c.to), c.clear) << c.what;
 }
 
+TEST(CityMap, ANestsLedgeStopsSightLinesBelowItsTopWhicheverWayItFaces) {
+    for (const float heading : {0.0f, 90.0f, -35.0f}) {
+        SCOPED_TRACE(heading);
+        CityPlan nest;
+        nest.ledges.push_back({{0, 0.4f, 0}, {3, 0.8f, 0.4f}, heading});
+        const Vec3 ahead = turn(heading) * Vec3{0, 0, 1};
+        const Vec3 along = turn(heading) * Vec3{1, 0, 0};
+        const Vec3 low{0, 0.4f, 0}, high{0, 1, 0};
+        EXPECT_FALSE(nest.clear(low - ahead, low + ahead)) << "through it";
+        EXPECT_TRUE(nest.clear(high - ahead, high + ahead)) << "over it";
+        EXPECT_TRUE(nest.clear(low + ahead * 0.5f - along * 3.0f, low + ahead * 0.5f + along * 3.0f))
+            << "along its front, a hand's breadth clear of it";
+        EXPECT_FALSE(nest.clear(low - along * 3.0f, low + along * 3.0f)) << "along its length";
+    }
+}
+
 TEST(CityMap, ShopsAreBuiltWhereTheirPlacesAre) {
     // A shop window stands within a few metres of each shop's place, behind it as it faces the street.
     for (const Site& shop : {places::cafe, places::bank, places::grocery, places::dressShop}) {
