@@ -54,12 +54,7 @@ TEST_F(FirstOutcome, NoFailEntryUndoesTheCompleteRoute) {
 TEST_F(FirstOutcome, AnAcceptedFailureStopsTheRifleAndTheCompleteRoute) {
     load(0);
     begin();
-    lookAt("Real Target", "Head Zone");
-    tap("Scope Button");
-    wait(1.5s);
-    holdBreath(true);
-    wait(0.8s);
-    lookAt("Real Target", "Head Zone");
+    steadyAim("Real Target", "Head Zone");
     stat().FailFun1();
     Gun::instance->Shoot();  // the fire button is already hidden; the rifle itself must refuse
     step(2);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/hud/level_loading.h"
+#include "core/hud/stealth_meter.h"
 #include "core/intro/tutorial_gate.h"
 #include "core/mission/stored_index.h"
 #include "core/panels/pause_game.h"

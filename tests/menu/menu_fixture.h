@@ -48,16 +48,6 @@ protected:
     int coins() { return save().getInt(keys::coins); }
     static bool shown(const Ref<Object>& object) { return object && object->activeInScene(); }
 
-    /// Presses the button of this name anywhere in the scene, as a finger would.
-    void press(std::string_view name) {
-        const Ref<Object> found = world.find(name);
-        ASSERT_TRUE(found) << name;
-        Button& button = found->get<Button>();
-        ASSERT_TRUE(button.usable()) << name << " cannot be pressed";
-        button.onClick();
-        step();
-    }
-
     std::vector<std::string> opened;
 };
 

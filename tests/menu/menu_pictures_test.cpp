@@ -16,21 +16,10 @@
 #include "platform/ui/ui.h"
 #include "services/names/keys.h"
 #include "services/names/objects.h"
+#include "support/text_checks.h"
 
 namespace vx {
 namespace {
-
-/// The letters of a shown text, as one box in window pixels; empty for a text with nothing on the screen.
-std::optional<Rect> inkOf(const Text& text) {
-    const TextLayout& layout = text.layout();
-    if (layout.glyphs.empty()) return std::nullopt;
-    Vec2 low = layout.glyphs.front().rect.origin, high = low;
-    for (const GlyphQuad& glyph : layout.glyphs) {
-        low = glm::min(low, glyph.rect.origin);
-        high = glm::max(high, glyph.rect.origin + glyph.rect.size);
-    }
-    return Rect{low, high - low};
-}
 
 /// The share of pixels that differ clearly between two pictures of one size.
 float differingShare(const Image& a, const Image& b) {
@@ -41,17 +30,6 @@ float differingShare(const Image& a, const Image& b) {
         if (distance > 24) ++differing;
     }
     return static_cast<float>(differing) / static_cast<float>(std::max<std::size_t>(a.pixels.size() / 4, 1));
-}
-
-bool overlap(const Rect& a, const Rect& b, float slack) {
-    return a.origin.x + slack < b.end().x && b.origin.x + slack < a.end().x && a.origin.y + slack < b.end().y &&
-           b.origin.y + slack < a.end().y;
-}
-
-bool within(const Object& object, const Object& root) {
-    for (const Object* up = &object; up; up = up->parent())
-        if (up == &root) return true;
-    return false;
 }
 
 bool underScrollView(const Object& object) {
@@ -87,15 +65,6 @@ protected:
         world.loadScene(1);
         step(3);
     }
-    void press(std::string_view name) {
-        const Ref<Object> found = world.find(name);
-        ASSERT_TRUE(found) << name;
-        Button& button = found->get<Button>();
-        ASSERT_TRUE(button.usable()) << name << " cannot be pressed";
-        button.onClick();
-        step();
-    }
-
     /// Whether the showroom's model `model` can be seen: the picture with it differs from the one without it.
     void expectDrawn(const Ref<Object>& model) {
         ASSERT_TRUE(model && model->activeInScene());
@@ -114,27 +83,8 @@ protected:
         const Image picture = drawn(world.service<Ui>().drawList());
         keep(picture,
              fmt::format("menu-{}x{}-{}.png", static_cast<int>(windowSize.x), static_cast<int>(windowSize.y), name));
-        struct Shown {
-            const Text* text;
-            Rect ink;
-        };
-        std::vector<Shown> shown;
+        expectTextsClear(world, *root, underScrollView);
         const Vec2 screen = world.service<Display>().size();
-        for (const Ref<Text>& text : world.all<Text>()) {
-            if (!text->object().activeInScene() || !text->enabled() || text->text.empty()) continue;
-            if (!within(text->object(), *root) || underScrollView(text->object())) continue;
-            const std::optional<Rect> ink = inkOf(*text);
-            if (!ink) continue;
-            EXPECT_TRUE(text->layout().fits) << "\"" << text->text << "\" is cut short";
-            EXPECT_TRUE(ink->origin.x >= 0 && ink->origin.y >= 0 && ink->origin.x + ink->size.x <= screen.x &&
-                        ink->origin.y + ink->size.y <= screen.y)
-                << "\"" << text->text << "\" leaves the screen";
-            for (const Shown& other : shown) {
-                EXPECT_FALSE(overlap(other.ink, *ink, 1))
-                    << "\"" << other.text->text << "\" runs into \"" << text->text << "\"";
-            }
-            shown.push_back({&*text, *ink});
-        }
         // Every button a finger can reach is a touch target of at least 7% of the screen's height.
         for (const Ref<Button>& button : world.all<Button>()) {
             if (!button->object().activeInScene() || !button->usable() || !within(button->object(), *root)) continue;

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -25,17 +24,37 @@
 
 namespace vx {
 
-/// The main campaign's mission scene played by touches, as a player plays it, with an empty menu to leave to. With
-/// VEXMOOR_SHOTS=<dir> it draws in a hidden window, now and then as a slow machine would, and saves pictures there.
-class MissionPlay : public WorldTest {
+/// The main campaign's mission scene, first in the build order, with its sound rendered to memory and a save in
+/// memory. With VEXMOOR_SHOTS=<dir> it can draw in a hidden window and keep pictures there.
+class MissionSceneTest : public WorldTest {
 protected:
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         world.provide<Audio>(std::make_unique<Audio>(world, Audio::Options{.output = Audio::Output::Memory}));
         world.service<Preferences>();
         world.addScene(std::string(scenes::city), &stage::buildMissionScene);
-        world.addScene(std::string(scenes::mainMenu), [](World&) {});
-        if (!std::getenv("VEXMOOR_SHOTS")) return;
+    }
+
+    Preferences& save() { return world.service<Preferences>(); }
+
+    /// Through the briefing, and the hand where there is one, until the rifle is in hand and the clock runs.
+    void takeUpTheRifle() {
+        for (int attempt = 0; attempt < 12; ++attempt) {
+            wait(1.5s);
+            bool tapped = false;
+            for (const std::string_view control : {"GOT IT", "Slide Track"}) {
+                if (!world.service<Ui>().findControl(control)) continue;
+                tap(control);
+                tapped = true;
+            }
+            if (!tapped && world.time().scale == 1.0f) break;
+        }
+        ASSERT_EQ(world.time().scale, 1.0f) << "the mission never began";
+    }
+
+    /// Opens the hidden window, once; skips the test, saying why, on a machine that cannot draw.
+    void openWindow() {
+        if (device) return;
         try {
             device.emplace(WindowOptions{.size = {1280, 720}, .hidden = true});
             renderer.emplace(*device);
@@ -44,21 +63,38 @@ protected:
         }
     }
 
-    Preferences& save() { return world.service<Preferences>(); }
+    /// Draws the scene now and saves it as `name` in the pictures' folder, when there is one.
+    void picture(const std::string& name) {
+        if (!std::getenv("VEXMOOR_SHOTS")) return;
+        openWindow();
+        if (!renderer) return;
+        world.service<Display>().setSize(device->drawableSize());
+        renderer->draw(world, world.service<Ui>().drawList());
+        savePng(device->readPixels(), std::filesystem::path(std::getenv("VEXMOOR_SHOTS")) / name);
+    }
+
+    std::optional<GraphicsDevice> device;
+    std::optional<Renderer> renderer;
+};
+
+/// The mission scene played by touches, as a player plays it, with an empty menu to leave to. With VEXMOOR_SHOTS=<dir>
+/// it draws in the hidden window from the start, now and then as a slow machine would.
+class MissionPlay : public MissionSceneTest {
+protected:
+    void SetUp() override {
+        MissionSceneTest::SetUp();
+        world.addScene(std::string(scenes::mainMenu), [](World&) {});
+        if (std::getenv("VEXMOOR_SHOTS")) openWindow();
+    }
+
     GameStat& stat() { return *GameStat::_instance; }
 
-    void step(int frames = 1) {
+    void step(int frames = 1) override {
         for (int i = 0; i < frames; ++i) {
             world.step();
             // A picture now and then, so that the target's photograph is taken.
             if (renderer && world.time().frame() % 8 == 0) renderer->draw(world, world.service<Ui>().drawList());
         }
-    }
-    void wait(Seconds real) { step(static_cast<int>(std::lround(real.count() * Time::framesPerSecond))); }
-    /// Steps until `done`, at most `limit` of real time at the frame rate.
-    bool until(const std::function<bool()>& done, Seconds limit) {
-        for (int frames = 0; !done() && frames < limit.count() * Time::framesPerSecond; ++frames) step();
-        return done();
     }
 
     /// Opens mission `index` (from 0), with the tutorial already passed unless `tutorialPassed` says otherwise.
@@ -70,14 +106,6 @@ protected:
         step();
     }
 
-    /// Draws the scene now and saves it as `name` in the pictures' folder, when there is one.
-    void picture(const std::string& name) {
-        if (!renderer) return;
-        world.service<Display>().setSize(device->drawableSize());
-        renderer->draw(world, world.service<Ui>().drawList());
-        savePng(device->readPixels(), std::filesystem::path(std::getenv("VEXMOOR_SHOTS")) / name);
-    }
-
     /// Plays the intro through to the rifle in hand: the briefing, and the hand's slide where the mission has it.
     void begin() {
         step(30);
@@ -86,20 +114,6 @@ protected:
         tapIfShown("Slide Track");
         wait(3s);
         ASSERT_EQ(world.time().scale, 1.0f) << "the intro still holds the game";
-    }
-
-    /// Presses and lets go of the visible control with this text or name, as a finger would.
-    void tap(std::string_view label) {
-        const auto found = world.service<Ui>().findControl(label);
-        ASSERT_TRUE(found) << "no control " << label;
-        const Vec2 at = found->rect.centre();
-        world.service<Input>().fingerDown(1, at);
-        step(6);
-        world.service<Input>().fingerUp(1, at);
-        step(2);
-    }
-    void tapIfShown(std::string_view label) {
-        if (world.service<Ui>().findControl(label)) tap(label);
     }
 
     /// Turns the player to look at `point`, as a rotation given from outside, which the look takes over.
@@ -128,20 +142,21 @@ protected:
         step(2);
     }
 
-    /// Scopes in on `zone` of `person`, steadies the breath and fires.
-    void aimAndFire(std::string_view person, std::string_view zone) {
+    /// Scopes in on `zone` of `person` and steadies the breath, the crosshair on it and the finger still down.
+    void steadyAim(std::string_view person, std::string_view zone) {
         lookAt(person, zone);
         tap("Scope Button");
         wait(1.5s);
         holdBreath(true);
         wait(0.8s);
         lookAt(person, zone);
+    }
+    /// Scopes in on `zone` of `person`, steadies the breath and fires.
+    void aimAndFire(std::string_view person, std::string_view zone) {
+        steadyAim(person, zone);
         tap("Fire Button");
         holdBreath(false);
     }
-
-    std::optional<GraphicsDevice> device;
-    std::optional<Renderer> renderer;
 
 private:
     Vec2 breathAt_;

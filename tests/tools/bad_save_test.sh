@@ -10,8 +10,7 @@ form=$2
 work=$(mktemp -d)
 chmod 755 "$work"  # the read-only cases run as another user where this one is root
 trap 'chmod -R u+w "$work"; rm -rf "$work"' EXIT
-failed=0
-passed=0
+source "$(dirname "$0")/tally.sh"
 
 # road MENU ARMOURY PICK: the walk from the title screen into a mission, with MENU tapped on the title screen first
 # and ARMOURY in the armoury, for the panels that a case brings up (a welcome gift, a rifle not owned),
@@ -44,8 +43,7 @@ walk() {
         passed=$((passed + 1))
         return 0
     fi
-    echo "FAIL $what: $(grep -m1 'playtest:' "$work/out.txt" || tail -n 3 "$work/out.txt")"
-    failed=$((failed + 1))
+    fail "$what: $(grep -m1 'playtest:' "$work/out.txt" || tail -n 3 "$work/out.txt")"
     return 1
 }
 
@@ -70,8 +68,7 @@ LC_ALL=C awk 'BEGIN { srand(3); for (i = 0; i < 8192; i++) printf "%c", int(rand
         esac
         walk "a $damage save" "$dir" "" "$(road "$welcome" "" "$first")" || continue
         if [[ $damage != zero-length ]] && ! compgen -G "$dir/save.damaged*.db" >/dev/null; then
-            echo "FAIL a $damage save was not kept aside"
-            failed=$((failed + 1))
+            fail "a $damage save was not kept aside"
         fi
     done
 
@@ -97,11 +94,9 @@ LC_ALL=C awk 'BEGIN { srand(3); for (i = 0; i < 8192; i++) printf "%c", int(rand
         walk "a save in a read-only $where" "$dir" "" "$(road "" "" "$first")" "final sniper city" "${as[@]}" ||
             continue
         if ! grep -q 'could not be saved' "$work/out.txt"; then
-            echo "FAIL a save in a read-only $where: the player was not told that it cannot be saved"
-            failed=$((failed + 1))
+            fail "a save in a read-only $where: the player was not told that it cannot be saved"
         elif [[ $(md5sum <"$dir/save.db") != "$before" ]]; then
-            echo "FAIL a save in a read-only $where was changed"
-            failed=$((failed + 1))
+            fail "a save in a read-only $where was changed"
         fi
     done
 else
@@ -155,5 +150,4 @@ else
         esac
     done
 fi
-echo "$passed passed, $failed failed"
-((failed == 0))
+summary

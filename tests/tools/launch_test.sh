@@ -3,7 +3,7 @@
 # status. Usage: launch_test.sh GAME
 set -uo pipefail
 game=$1
-failed=0
+source "$(dirname "$0")/tally.sh"
 data=$(mktemp -d)  # should a refusal come too late, it still touches no one's real save
 trap 'rm -rf "$data"' EXIT
 
@@ -16,14 +16,12 @@ expect() {
     err=$("$@" 2>&1 >/dev/null </dev/null)
     status=$?
     if ((status == 0)); then
-        echo "FAIL $what: exit status 0"
-        failed=1
+        fail "$what: exit status 0"
     elif [[ ($lines == one && $(printf '%s\n' "$err" | grep -c .) -ne 1) || ! $err =~ $pattern ]]; then
-        echo "FAIL $what: expected $lines line(s) matching \"$pattern\", got:"
+        fail "$what: expected $lines line(s) matching \"$pattern\", got:"
         printf '%s\n' "$err"
-        failed=1
     else
-        echo "ok   $what: $err"
+        pass "$what: $err"
     fi
 }
 
@@ -32,7 +30,6 @@ expect any "an unknown option" "--colour" "$game" --data "$data" --colour red
 expect one "a scene that the game lacks" "Nowhere" "$game" --data "$data" --scene Nowhere
 expect one "no display" "display" env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 "$game" --data "$data"
 if [[ -n $(ls -A "$data") ]]; then
-    echo "FAIL a launch that could not go ahead wrote to the data folder"
-    failed=1
+    fail "a launch that could not go ahead wrote to the data folder"
 fi
-exit $failed
+summary

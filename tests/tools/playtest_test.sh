@@ -3,7 +3,7 @@
 # that cannot be read (2 and above), and it leaves no temporary folder behind. Usage: playtest_test.sh PLAYTEST
 set -uo pipefail
 playtest=$1
-failed=0
+source "$(dirname "$0")/tally.sh"
 
 # expect WHAT STATUS SCRIPT [OPTIONS...]: the script, fed on standard input, ends with this status.
 expect() {
@@ -13,10 +13,9 @@ expect() {
     printf '%b' "$script" | "$playtest" "$@" script - >/dev/null 2>&1
     status=$?
     if [[ $wanted == nonzero && $status -ne 0 ]] || [[ $status == "$wanted" ]]; then
-        echo "ok   $what: $status"
+        pass "$what: $status"
     else
-        echo "FAIL $what: status $status, not $wanted"
-        failed=1
+        fail "$what: status $status, not $wanted"
     fi
 }
 
@@ -32,17 +31,15 @@ expect "a set after play began" 2 'wait 1\nset coins 1\n'
 expect "an unknown option" nonzero 'wait 1\n' --colour red
 after=$(find "$TMPDIR" -maxdepth 1 -name 'vexmoor-playtest-*' | wc -l)
 if ((after > before)); then
-    echo "FAIL the runs left $((after - before)) temporary folders"
-    failed=1
+    fail "the runs left $((after - before)) temporary folders"
 fi
 
 data=$(mktemp -d)
 printf 'set coins 1234\nwait 0.1\n' | "$playtest" --data "$data" script - >/dev/null 2>&1
 if [[ $(printf 'get coins\n' | "$playtest" --data "$data" script - 2>/dev/null) == coins=1234 ]]; then
-    echo "ok   a save in --data outlives the run"
+    pass "a save in --data outlives the run"
 else
-    echo "FAIL a save in --data did not outlive the run"
-    failed=1
+    fail "a save in --data did not outlive the run"
 fi
 rm -rf "$data"
-exit $failed
+summary

@@ -4,8 +4,7 @@
 # Usage: repeat_test.sh PLAYTEST
 set -uo pipefail
 playtest=$1
-passed=0
-failed=0
+source "$(dirname "$0")/tally.sh"
 for form in "win main 1" "win second 1" "win soldier 7" "lose main 2"; do
     for seed in 2 9; do
         # shellcheck disable=SC2086  # the form is words on purpose
@@ -13,13 +12,10 @@ for form in "win main 1" "win second 1" "win soldier 7" "lose main 2"; do
         # shellcheck disable=SC2086
         second=$("$playtest" --seed $seed $form 2>/dev/null | head -n 1)
         if [[ $first == *", at frame "* && $first == "$second" ]]; then
-            echo "ok   --seed $seed $form: $first"
-            passed=$((passed + 1))
+            pass "--seed $seed $form: $first"
         else
-            echo "FAIL --seed $seed $form: \"$first\", then \"$second\""
-            failed=$((failed + 1))
+            fail "--seed $seed $form: \"$first\", then \"$second\""
         fi
     done
 done
-echo "$passed passed, $failed failed"
-((failed == 0))
+summary

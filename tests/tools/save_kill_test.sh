@@ -7,6 +7,7 @@
 # Usage: save_kill_test.sh PLAYTEST [KILLS [SEED]]; VEXMOOR_SAVE_KILLS, where set, overrides KILLS.
 set -uo pipefail
 playtest=$1
+source "$(dirname "$0")/tally.sh"
 kills=${VEXMOOR_SAVE_KILLS:-${2:-20}}
 RANDOM=${3:-1}  # the kill moments
 work=$(mktemp -d)
@@ -92,7 +93,6 @@ fi
 reward=$((whole[0] - start_coins + dsr50 + scope + muzzle))
 echo "the road takes ${length_ms} ms and its win pays ${reward} coins"
 
-failed=0
 landed=0
 declare -A stages  # how far the killed runs had come, as the saves show it
 for ((kill = 1; kill <= kills; kill++)); do
@@ -106,8 +106,7 @@ for ((kill = 1; kill <= kills; kill++)); do
     (($? == 128 + 9)) && landed=$((landed + 1))
 
     if ! mapfile -t found < <(read_save "$work/run") || ((${#found[@]} != ${#keys[@]})); then
-        echo "FAIL kill $kill at ${moment} ms: the save does not open as it is: $(cat "$work/read-errors.txt")"
-        failed=$((failed + 1))
+        fail "kill $kill at ${moment} ms: the save does not open as it is: $(cat "$work/read-errors.txt")"
         continue
     fi
     coins=${found[0]} owns_dsr50=${found[1]:-0} scope_level=${found[2]:-0} muzzle_level=${found[3]:-0}
@@ -120,15 +119,13 @@ for ((kill = 1; kill <= kills; kill++)); do
     if ((coins == paid)) || ((coins == paid + reward && won == 1)); then
         # The road buys before it plays: a win on the save means that every purchase was kept.
         if ((won == 1)) && [[ "$owns_dsr50 $scope_level $muzzle_level" != "1 1 1" ]]; then
-            echo "FAIL kill $kill at ${moment} ms: a purchase was lost before the win was kept: ${found[*]}"
-            failed=$((failed + 1))
+            fail "kill $kill at ${moment} ms: a purchase was lost before the win was kept: ${found[*]}"
         fi
     else
-        echo "FAIL kill $kill at ${moment} ms: ${coins} coins do not match what is owned: ${keys[*]} = ${found[*]}"
-        failed=$((failed + 1))
+        fail "kill $kill at ${moment} ms: ${coins} coins do not match what is owned: ${keys[*]} = ${found[*]}"
     fi
 done
 echo "$landed of the $kills kills landed while the game ran; the saves they left:"
 for stage in "${!stages[@]}"; do echo "  $stage: ${stages[$stage]}"; done | sort
-echo "$((kills - failed)) passed, $failed failed"
-((failed == 0))
+passed=$((kills - failed))
+summary

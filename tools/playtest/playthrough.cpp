@@ -8,7 +8,7 @@
 
 #include "app/game.h"
 #include "core/bullet/bullet_follow_action.h"
-#include "core/hud/level_loading.h"
+#include "core/hud/stealth_meter.h"
 #include "core/intro/mission_intro.h"
 #include "core/intro/tutorial_gate.h"
 #include "core/rifle/fps_input_controller.h"

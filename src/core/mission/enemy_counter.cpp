@@ -5,7 +5,6 @@
 #include "core/mission/game_stat.h"
 #include "core/mission/stored_index.h"
 #include "platform/kits/first_person/damage_manager.h"
-#include "platform/sdk/engine_analytics.h"
 #include "services/names/objects.h"
 
 namespace vx {
@@ -41,11 +40,6 @@ void FailDueToInnocentKill::frame() {
     if (!flag || object().get<DamageManager>().hp > 0) return;
     flag = false;
     controller(world()).FailFun();
-}
-
-void AnalyticScript::start() {
-    const int mission = missionIndex(service<Preferences>()) + 1;
-    service<EngineAnalytics>().customEvent(fmt::format("Level_{}_Start", mission), "Level ", mission);
 }
 
 }  // namespace vx

@@ -35,10 +35,4 @@ private:
     void frame() override;
 };
 
-/// Sends the engine's own analytics event of the mission's start.
-class AnalyticScript : public Component {
-private:
-    void start() override;
-};
-
 }  // namespace vx

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -74,6 +76,25 @@ protected:
         step();
         renderer->draw(world, overlay);
         return device->readPixels();
+    }
+    /// Seconds for one picture, the best of a few runs of several, so that a busy machine counts less.
+    double frameSeconds() {
+        double best = 1e9;
+        for (int run = 0; run < 3; ++run) {
+            const auto start = std::chrono::steady_clock::now();
+            for (int k = 0; k < 4; ++k) renderer->draw(world, {});
+            (void)device->readPixels();
+            best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / 4);
+        }
+        return best;
+    }
+    /// Checks one frame against the budget of any frame, 100 draw calls and 100,000 triangles, and keeps the most of
+    /// each seen so far in `most`.
+    static void expectWithinFrameBudget(const FrameCounts& counts, FrameCounts& most) {
+        EXPECT_LE(counts.drawCalls, 100);
+        EXPECT_LE(counts.triangles, 100000);
+        most.drawCalls = std::max(most.drawCalls, counts.drawCalls);
+        most.triangles = std::max(most.triangles, counts.triangles);
     }
     /// Keeps a picture for a person to look at, when VEXMOOR_SHOTS names a folder.
     static void keep(const Image& picture, const std::string& name) {

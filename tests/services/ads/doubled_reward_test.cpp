@@ -39,16 +39,6 @@ protected:
 
     int coins() { return world.service<Preferences>().getInt(keys::coins); }
 
-    /// Presses and lets go of the visible control with this text or name, as a finger would.
-    void tap(std::string_view label) {
-        const auto found = world.service<Ui>().findControl(label);
-        ASSERT_TRUE(found) << "no control " << label;
-        const Vec2 at = found->rect.centre();
-        world.service<Input>().fingerDown(1, at);
-        step(6);
-        world.service<Input>().fingerUp(1, at);
-        step(2);
-    }
     /// Turns the player to look at `zone` of `person`, as a rotation given from outside, which the look takes over.
     void lookAt(std::string_view person, std::string_view zone) {
         Object& player = *world.findWithTag("Player");

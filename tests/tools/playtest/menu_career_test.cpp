@@ -11,6 +11,7 @@
 #include "core/rifle/my_zoom_script.h"
 #include "platform/ui/controls.h"
 #include "playtest/playthrough.h"
+#include "tools/playtest/roads.h"
 
 namespace vx::playtest {
 namespace {
@@ -80,13 +81,7 @@ tap "COLLECT"
 wait 2
 tap "PLAY"
 wait 3
-tap "EQUIP"
-wait 1
-tap "Mission 1"
-wait 1
-tap "START"
-wait 9
-begin
+)" + roads::intoMission(1) + R"(begin
 aim "Real Target"
 fire
 wait 20
@@ -107,14 +102,7 @@ get GunScope1
 get coins
 tap "Back"
 wait 0.5
-tap "EQUIP"
-wait 1
-tap "Mission 2"
-wait 1
-tap "START"
-wait 9
-begin
-)");
+)" + roads::intoMission(2) + "begin\n");
     ASSERT_TRUE(first.ok) << first.out;
     const auto before = values(first.out);
     EXPECT_EQ(before.at("level_complete"), "1") << first.out;
@@ -130,14 +118,7 @@ load "Menu Scene"
 wait 0.5
 tap "PLAY"
 wait 3
-tap "EQUIP"
-wait 1
-tap "Mission 2"
-wait 1
-tap "START"
-wait 9
-begin
-)");
+)" + roads::intoMission(2) + "begin\n");
     ASSERT_TRUE(stock.ok) << stock.out;
     EXPECT_GT(std::stof(before.at("zoom")), std::stof(values(stock.out).at("zoom")))
         << "the scope bought on the way reaches farther";

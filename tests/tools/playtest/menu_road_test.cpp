@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "playtest/playthrough.h"
+#include "tools/playtest/roads.h"
 
 namespace vx::playtest {
 namespace {
@@ -27,14 +28,7 @@ get coins
 get FirstTime
 tap "PLAY"
 wait 3
-tap "EQUIP"
-wait 1
-tap "Mission 1"
-wait 1
-tap "START"
-wait 9
-screen
-)");
+)" + roads::intoMission(1) + "screen\n");
     EXPECT_EQ(out.substr(0, out.find("\n", out.find("FirstTime")) + 1), "coins=10000\nFirstTime=1\n");
     EXPECT_NE(out.find("final sniper city"), std::string::npos) << out;
 }

@@ -57,7 +57,7 @@ MeshPtr studioSweep(float halfWidth) {
     return sweep;
 }
 
-void studio(World& world, Object& room) {
+void studio(World& world, Object& room, StudioSize size) {
     Environment& environment = world.service<Environment>();
     Environment::Look look = Environment::dusk();
     look.skyAmbient = rgb(0xa9b3c8);
@@ -66,12 +66,15 @@ void studio(World& world, Object& room) {
     look.lightTint = rgb(0xfff0dc);
     environment.look = look;
     environment.fog = false;
+    // The key light falls from above the camera's left shoulder onto the rifle's near side.
     room.addChild("Key Light", {}, {42, 28, 0}).add<Sun>().intensity = 1.6f;
-    room.addChild("Sweep", {0, 0, 2.2f}).add<MeshRenderer>(studioSweep(5));
-    room.addChild("Floor", {0, -0.32f, 0.6f}).add<MeshRenderer>(slab({10, 0.04f, 4.6f}, rgb(0x1c1f26), Surface::Gloss));
-    room.addChild("Plinth", {0, -0.27f, 0}).add<MeshRenderer>(slab({1.3f, 0.06f, 0.7f}, rgb(0x2e333d), Surface::Gloss));
+    room.addChild("Sweep", {0, 0, 2.2f}).add<MeshRenderer>(studioSweep(size.sweepHalfWidth));
+    room.addChild("Floor", {0, -0.32f, 0.6f})
+        .add<MeshRenderer>(slab({size.floorWidth, 0.04f, 4.6f}, rgb(0x1c1f26), Surface::Gloss));
+    room.addChild("Plinth", {0, -0.27f, 0})
+        .add<MeshRenderer>(slab({size.plinthWidth, 0.06f, 0.7f}, rgb(0x2e333d), Surface::Gloss));
     room.addChild("Plinth Edge", {0, -0.295f, 0})
-        .add<MeshRenderer>(slab({1.34f, 0.012f, 0.74f}, rgb(0xd08a2c), Surface::Glow));
+        .add<MeshRenderer>(slab({size.plinthEdgeWidth, 0.012f, 0.74f}, rgb(0xd08a2c), Surface::Glow));
 }
 
 Object& camera(Object& parent, std::string_view name, Vec3 position, Vec3 lookAt, float depth) {

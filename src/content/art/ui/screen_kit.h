@@ -90,13 +90,19 @@ inline Object& card(Object& parent, std::string_view name, std::string_view titl
     return box.object();
 }
 
-/// A dialog: a dimmed screen that blocks what lies under it, with a panel in the middle. Returns the panel; the
-/// dialog's own object is its parent, and starts hidden.
-inline Object& dialog(Object& canvas, std::string_view name, std::string_view title, Vec2 size) {
+/// A dialog: a dimmed screen that blocks what lies under it, with a panel in the middle, `edged` with a fine lighter
+/// rim round its face. Returns the panel; the dialog's own object is its parent, and starts hidden.
+inline Object& dialog(Object& canvas, std::string_view name, std::string_view title, Vec2 size, bool edged = false) {
     Object& root = layer(canvas, name);
     root.add<ImageView>().color = rgb(0x05070a, 0.72f);
     RectTransform& box = at(root, "Panel", {0.5f, 0.5f}, {0, 0}, size);
     theme::makePanel(box);
+    if (edged) {
+        ImageView& edge = fill(box.object(), "Edge", theme::panelEdge);
+        edge.raycastTarget = false;
+        edge.cornerRadius = theme::corner;
+        fill(box.object(), "Face", theme::panel, 2).cornerRadius = theme::corner - 2;
+    }
     heading(box.object(), "Title", title, {0.5f, 0}, {0, 28}, {size.x - 80, 56}, 40, Align::Centre);
     ImageView& rule = at(box.object(), "Rule", {0.5f, 0}, {0, 92}, {120, 4}).object().add<ImageView>();
     rule.color = theme::amber;
@@ -126,8 +132,17 @@ MeshPtr slab(Vec3 size, Color colour, Surface surface = Surface::Matte);
 /// rifle's height and down to the floor's dark, like a lit studio sweep: it reads the same whatever the light does.
 MeshPtr studioSweep(float halfWidth);
 
-/// A warm studio behind the rifles: a lit sweep and a glossy floor with an amber edge.
-void studio(World& world, Object& room);
+/// How wide a studio's parts are, in metres: the lit sweep either side of its middle, the floor, the plinth that the
+/// rifle stands over, and the glowing edge that shows a little beyond the plinth.
+struct StudioSize {
+    float sweepHalfWidth = 5;
+    float floorWidth = 10;
+    float plinthWidth = 1.3f;
+    float plinthEdgeWidth = 1.34f;
+};
+/// A warm studio behind the rifles: bright, slightly warm light from the sides and a cool fill from above, so that the
+/// dark steel of a rifle still shows its shapes; a lit sweep and a glossy floor with an amber edge.
+void studio(World& world, Object& room, StudioSize size = {});
 /// A camera that draws the 3D view behind the screens.
 Object& camera(Object& parent, std::string_view name, Vec3 position, Vec3 lookAt, float depth = 0);
 

@@ -25,10 +25,8 @@
 #include "platform/audio/audio_source.h"
 #include "platform/render/camera.h"
 #include "platform/render/display.h"
-#include "platform/render/environment.h"
 #include "platform/render/mesh_builder.h"
 #include "platform/render/mesh_renderer.h"
-#include "platform/render/sun.h"
 #include "platform/sdk/promotion_art.h"
 #include "platform/storage/settings.h"
 #include "platform/ui/theme.h"
@@ -71,23 +69,9 @@ Button& iconButton(Object& parent, std::string_view name, Icon icon, Vec2 anchor
 /// Turns a picture to face the other way, as the play icon does for a pointer to the left.
 void mirrored(Object& picture) { picture.get<ImageView>().uv = {{1, 0}, {-1, 1}}; }
 
-/// A dialog: a dimmed screen that blocks what lies under it, with a panel in the middle. Returns the panel; the
-/// dialog's own object is the panel's parent.
+/// The menu's dialogs, their panels edged.
 Object& dialog(Object& canvas, std::string_view name, std::string_view title, Vec2 size) {
-    Object& root = layer(canvas, name);
-    root.add<ImageView>().color = rgb(0x05070a, 0.72f);
-    RectTransform& box = at(root, "Panel", {0.5f, 0.5f}, {0, 0}, size);
-    theme::makePanel(box);
-    ImageView& edge = fill(box.object(), "Edge", theme::panelEdge);
-    edge.raycastTarget = false;
-    edge.cornerRadius = theme::corner;
-    fill(box.object(), "Face", theme::panel, 2).cornerRadius = theme::corner - 2;
-    heading(box.object(), "Title", title, {0.5f, 0}, {0, 28}, {size.x - 80, 56}, 40, Align::Centre);
-    ImageView& rule = at(box.object(), "Rule", {0.5f, 0}, {0, 92}, {120, 4}).object().add<ImageView>();
-    rule.color = theme::amber;
-    rule.cornerRadius = 2;
-    root.setActive(false);
-    return box.object();
+    return screen_kit::dialog(canvas, name, title, size, true);
 }
 
 /// A stat line: child 0 the bar (back image, level image), child 1 the value, then its name.
@@ -241,27 +225,9 @@ Object& shopRifle(Object& parent, int rifle) {
 }
 
 void showroom(World& world, std::vector<Ref<Object>>& models, Object*& gunsRoot) {
-    Environment& environment = world.service<Environment>();
-    // A studio: bright, slightly warm light from the sides and a cool fill from above, so that the dark steel of the
-    // rifles still shows its shapes.
-    Environment::Look studio = Environment::dusk();
-    studio.skyAmbient = rgb(0xa9b3c8);
-    studio.groundAmbient = rgb(0x8a6d52);
-    studio.lightScale = 1.25f;
-    studio.lightTint = rgb(0xfff0dc);
-    environment.look = studio;
-    environment.fog = false;
-
-    // The key light falls from above the camera's left shoulder onto the rifle's near side.
-    Object& sun = world.create("Key Light").setEuler({42, 28, 0});
-    sun.add<Sun>().intensity = 1.6f;
-
     Object& room = world.create("Showroom");
-    room.addChild("Sweep", {0, 0, 2.2f}).add<MeshRenderer>(screen_kit::studioSweep(4));
-    room.addChild("Floor", {0, -0.32f, 0.6f}).add<MeshRenderer>(slab({8, 0.04f, 4.6f}, rgb(0x1c1f26), Surface::Gloss));
-    room.addChild("Plinth", {0, -0.27f, 0}).add<MeshRenderer>(slab({1.1f, 0.06f, 0.7f}, rgb(0x2e333d), Surface::Gloss));
-    room.addChild("Plinth Edge", {0, -0.295f, 0})
-        .add<MeshRenderer>(slab({1.14f, 0.012f, 0.74f}, rgb(0xd08a2c), Surface::Glow));
+    screen_kit::studio(world, room,
+                       {.sweepHalfWidth = 4, .floorWidth = 8, .plinthWidth = 1.1f, .plinthEdgeWidth = 1.14f});
     room.addChild("Horizon", {0, -0.28f, 2.15f})
         .add<MeshRenderer>(slab({8, 0.01f, 0.01f}, rgb(0xc07a30), Surface::Glow));
 

@@ -27,18 +27,6 @@ protected:
         camera->object().setPosition(eye).lookAt(at.position + Vec3{0, chest, 0});
     }
 
-    /// Seconds for one picture, the best of a few runs of several, so that a busy machine counts less.
-    double frameSeconds() {
-        double best = 1e9;
-        for (int run = 0; run < 3; ++run) {
-            const auto start = std::chrono::steady_clock::now();
-            for (int k = 0; k < 4; ++k) renderer->draw(world, {});
-            (void)device->readPixels();
-            best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / 4);
-        }
-        return best;
-    }
-
     Camera* camera = nullptr;
 };
 
@@ -53,10 +41,7 @@ TEST_F(CityDrawingTest, EveryNestDrawsWithinItsBudgetsByDayAndByNight) {
             renderer->draw(world, {});
             const FrameCounts counts = renderer->counts();
             SCOPED_TRACE(std::string(staging.nest.name) + " over the " + std::string(staging.place.name));
-            EXPECT_LE(counts.drawCalls, 100);
-            EXPECT_LE(counts.triangles, 100000);
-            most.drawCalls = std::max(most.drawCalls, counts.drawCalls);
-            most.triangles = std::max(most.triangles, counts.triangles);
+            expectWithinFrameBudget(counts, most);
         }
     }
     std::printf("the busiest frame: %d draw calls, %d triangles\n", most.drawCalls, most.triangles);

@@ -3,13 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "content/scenes/mission/mission_scene.h"
 #include "core/mission/enemy_counter.h"
 #include "core/mission/game_stat.h"
 #include "core/rifle/gun.h"
 #include "core/shot/get_parent.h"
-#include "platform/audio/audio.h"
-#include "platform/input/input.h"
 #include "platform/kits/first_person/damage_manager.h"
 #include "platform/physics/physics.h"
 #include "platform/storage/preferences.h"
@@ -18,21 +15,14 @@
 #include "services/names/keys.h"
 #include "services/names/objects.h"
 #include "services/names/tags.h"
-#include "support/world_test.h"
+#include "support/mission_play.h"
 
 namespace vx {
 namespace {
 
 /// The early missions of the campaign, loaded as a player would, past the briefing and the hand.
-class EarlyMission : public WorldTest {
+class EarlyMission : public MissionSceneTest {
 protected:
-    void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        world.provide<Audio>(std::make_unique<Audio>(world, Audio::Options{.output = Audio::Output::Memory}));
-        world.service<Preferences>();
-        world.addScene("final sniper city", &stage::buildMissionScene);
-    }
-
     void load(int number) {
         world.service<Preferences>().set(keys::levelNum, number - 1);
         world.service<Preferences>().set(keys::levelNum1, number - 1);
@@ -41,11 +31,8 @@ protected:
         // Through the photograph, the hand and the slide, where the mission has them, as the first mission's are.
         wait(2s);
         for (const std::string_view label : {"GOT IT", "Slide Track"}) {
-            if (const auto found = world.service<Ui>().findControl(label)) {
-                world.service<Input>().fingerDown(1, found->rect.centre());
-                step(6);
-                world.service<Input>().fingerUp(1, found->rect.centre());
-                step(2);
+            if (world.service<Ui>().findControl(label)) {
+                tap(label);
                 wait(3s);
             }
         }

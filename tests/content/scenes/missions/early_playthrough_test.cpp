@@ -71,17 +71,8 @@ protected:
         preferences.set(keys::levelNum1, number - 1);
         world.loadScene(0);
         step();
-        for (int attempt = 0; attempt < 12; ++attempt) {
-            wait(1.5s);
-            bool tapped = false;
-            for (const std::string_view control : {"GOT IT", "Slide Track"}) {
-                if (!world.service<Ui>().findControl(control)) continue;
-                tap(control);
-                tapped = true;
-            }
-            if (!tapped && world.time().scale == 1.0f) break;
-        }
-        ASSERT_EQ(world.time().scale, 1.0f) << "the mission never began";
+        takeUpTheRifle();
+        if (HasFatalFailure()) return;
         picture(fmt::format("mission{}-opening.png", number));
     }
 

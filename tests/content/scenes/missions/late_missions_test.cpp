@@ -1,46 +1,30 @@
 // The campaign's last twelve missions, each built in the real mission scene: its cast can be counted and seen from the
 // firing position, it can be won by killing its marks, and lost its own way.
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <optional>
 
 #include <gtest/gtest.h>
 
-#include "content/scenes/mission/mission_scene.h"
 #include "core/mission/enemy_counter.h"
 #include "core/mission/game_stat.h"
 #include "core/rifle/gun.h"
 #include "core/shot/get_parent.h"
-#include "platform/audio/audio.h"
-#include "platform/input/input.h"
 #include "platform/kits/first_person/damage_manager.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
-#include "platform/render/display.h"
-#include "platform/render/graphics_device.h"
-#include "platform/render/png.h"
-#include "platform/render/renderer.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/graphics.h"
 #include "platform/ui/ui.h"
 #include "services/names/keys.h"
 #include "services/names/objects.h"
 #include "services/names/tags.h"
-#include "support/world_test.h"
+#include "support/mission_play.h"
 
 namespace vx {
 namespace {
 
-class LastMissions : public WorldTest {
+class LastMissions : public MissionSceneTest {
 protected:
-    void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        world.provide<Audio>(std::make_unique<Audio>(world, Audio::Options{.output = Audio::Output::Memory}));
-        world.service<Preferences>();
-        world.addScene("final sniper city", &stage::buildMissionScene);
-    }
-
     /// Loads mission `number` and taps through its briefing until play runs.
     void play(int number) {
         number_ = number;
@@ -51,21 +35,11 @@ protected:
         wait(2s);
         for (int i = 0; i < 40 && (world.time().scale == 0.0f || !Gun::instance || !Gun::instance->Active); ++i) {
             for (const char* label : {"GOT IT", "Slide Track"}) {
-                if (world.service<Ui>().findControl(label)) tap(label);
+                tapIfShown(label);
             }
             wait(0.5s);
         }
         ASSERT_EQ(world.time().scale, 1.0f) << "mission " << number << " never started";
-    }
-
-    void tap(std::string_view label) {
-        const auto found = world.service<Ui>().findControl(label);
-        if (!found) return;
-        const Vec2 at = found->rect.centre();
-        world.service<Input>().fingerDown(1, at);
-        step(6);
-        world.service<Input>().fingerUp(1, at);
-        step(2);
     }
 
     Object& person(int index) { return world.find(objects::characters)->child(index); }
@@ -115,23 +89,6 @@ protected:
         EXPECT_EQ(controller().FailReason->text, reason);
     }
 
-    void picture(const std::string& name) {
-        if (!std::getenv("VEXMOOR_SHOTS")) return;
-        if (!device) {
-            try {
-                device.emplace(WindowOptions{.size = {1280, 720}, .hidden = true});
-                renderer.emplace(*device);
-            } catch (const GraphicsError& error) {
-                GTEST_SKIP() << error.what();
-            }
-        }
-        world.service<Display>().setSize(device->drawableSize());
-        renderer->draw(world, world.service<Ui>().drawList());
-        savePng(device->readPixels(), std::filesystem::path(std::getenv("VEXMOOR_SHOTS")) / name);
-    }
-
-    std::optional<GraphicsDevice> device;
-    std::optional<Renderer> renderer;
     int number_ = 0;
 };
 

@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "content/scenes/mission/mission_scene.h"
-#include "core/hud/level_loading.h"
+#include "core/hud/stealth_meter.h"
 #include "core/mission/enemy_counter.h"
 #include "core/mission/game_stat.h"
 #include "core/panels/mission_rewards.h"

@@ -1,10 +1,7 @@
-#include <cstdlib>
-#include <filesystem>
 #include <optional>
 
 #include <gtest/gtest.h>
 
-#include "content/scenes/mission/mission_scene.h"
 #include "core/mission/enemy_counter.h"
 #include "core/mission/game_stat.h"
 #include "core/rifle/fps_input_controller.h"
@@ -12,23 +9,18 @@
 #include "missions/alarm/level_ai_script.h"
 #include "missions/staging/stopped_car.h"
 #include "platform/animation/animator.h"
-#include "platform/audio/audio.h"
 #include "platform/input/input.h"
 #include "platform/kits/first_person/damage_manager.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
-#include "platform/render/display.h"
-#include "platform/render/graphics_device.h"
-#include "platform/render/png.h"
-#include "platform/render/renderer.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/graphics.h"
 #include "platform/ui/ui.h"
 #include "services/names/keys.h"
 #include "services/names/objects.h"
 #include "services/names/tags.h"
-#include "support/world_test.h"
+#include "support/mission_play.h"
 
 namespace vx {
 namespace {
@@ -59,15 +51,8 @@ const MissionCase cases[] = {
 };
 
 /// One mission of the campaign in the mission scene, played with the rifle as a player holds it.
-class StagedMission : public WorldTest, public testing::WithParamInterface<MissionCase> {
+class StagedMission : public MissionSceneTest, public testing::WithParamInterface<MissionCase> {
 protected:
-    void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        world.provide<Audio>(std::make_unique<Audio>(world, Audio::Options{.output = Audio::Output::Memory}));
-        world.service<Preferences>();
-        world.addScene("final sniper city", &stage::buildMissionScene);
-    }
-
     void load(int number, std::initializer_list<std::pair<std::string_view, int>> save = {}) {
         Preferences& preferences = world.service<Preferences>();
         preferences.set(keys::levelNum, number - 1);
@@ -75,31 +60,6 @@ protected:
         for (const auto& [key, value] : save) preferences.set(key, value);
         world.loadScene(0);
         step();
-    }
-
-    /// Through the briefing, and the hand where there is one, until the rifle is in hand and the clock runs.
-    void takeUpTheRifle() {
-        for (int attempt = 0; attempt < 12; ++attempt) {
-            wait(1.5s);
-            bool tapped = false;
-            for (const std::string_view control : {"GOT IT", "Slide Track"}) {
-                if (!world.service<Ui>().findControl(control)) continue;
-                tap(control);
-                tapped = true;
-            }
-            if (!tapped && world.time().scale == 1.0f) break;
-        }
-        ASSERT_EQ(world.time().scale, 1.0f) << "the mission never began";
-    }
-
-    void tap(std::string_view label) {
-        const auto found = world.service<Ui>().findControl(label);
-        ASSERT_TRUE(found) << "no control " << label;
-        const Vec2 at = found->rect.centre();
-        world.service<Input>().fingerDown(1, at);
-        step(6);
-        world.service<Input>().fingerUp(1, at);
-        step(2);
     }
 
     Object& eye() { return Gun::instance->NormalCamera->object(); }
@@ -158,24 +118,6 @@ protected:
 
     static bool panelShown(const Ref<Object>& panel) { return panel && panel->activeInScene(); }
     std::string reason() { return GameStat::_instance->FailReason->text; }
-
-    void picture(const std::string& name) {
-        if (!std::getenv("VEXMOOR_SHOTS")) return;
-        if (!device) {
-            try {
-                device.emplace(WindowOptions{.size = {1280, 720}, .hidden = true});
-                renderer.emplace(*device);
-            } catch (const GraphicsError& error) {
-                GTEST_SKIP() << error.what();
-            }
-        }
-        world.service<Display>().setSize(device->drawableSize());
-        renderer->draw(world, world.service<Ui>().drawList());
-        savePng(device->readPixels(), std::filesystem::path(std::getenv("VEXMOOR_SHOTS")) / name);
-    }
-
-    std::optional<GraphicsDevice> device;
-    std::optional<Renderer> renderer;
 };
 
 std::string nameOf(const testing::TestParamInfo<MissionCase>& info) {

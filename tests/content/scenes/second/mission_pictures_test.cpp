@@ -65,18 +65,6 @@ protected:
                                                              static_cast<int>(shot.size.x),
                                                              static_cast<int>(shot.size.y), moment));
     }
-    bool within(Seconds limit, const std::function<bool()>& done) {
-        for (int frames = 0; !done() && frames < limit.count() * Time::framesPerSecond; ++frames) step();
-        return done();
-    }
-    void tap(std::string_view label) {
-        const auto found = world.service<Ui>().findControl(label);
-        ASSERT_TRUE(found) << "no control " << label;
-        world.service<Input>().fingerDown(1, found->rect.centre());
-        step(6);
-        world.service<Input>().fingerUp(1, found->rect.centre());
-        step(2);
-    }
     /// Turns the player to look at `person`'s head, as a rotation given from outside, which the look takes over.
     void lookAt(std::string_view person) {
         const Ref<Object> found = world.find(person);
@@ -103,9 +91,9 @@ TEST_P(MissionPictures, FromTheOpeningViewToTheCanvas) {
     world.loadScene("main_scene");
     step();
     Ui& ui = world.service<Ui>();
-    if (within(4s, [&ui] { return ui.findControl("GOT IT").has_value(); })) tap("GOT IT");
-    if (within(4s, [&ui] { return ui.findControl("Slide Track").has_value(); })) tap("Slide Track");
-    ASSERT_TRUE(within(12s, [this] { return world.time().scale == 1 && world.find("Player")->activeInScene(); }));
+    if (until([&ui] { return ui.findControl("GOT IT").has_value(); }, 4s)) tap("GOT IT");
+    if (until([&ui] { return ui.findControl("Slide Track").has_value(); }, 4s)) tap("Slide Track");
+    ASSERT_TRUE(until([this] { return world.time().scale == 1 && world.find("Player")->activeInScene(); }, 12s));
     wait(1s);
     picture("open");
 
@@ -125,7 +113,7 @@ TEST_P(MissionPictures, FromTheOpeningViewToTheCanvas) {
         if (const Ref<Object> other = world.find(ending.win.fall[i])) other->destroy();
         step();
     }
-    ASSERT_TRUE(within(75s, [this] { return screen().ended(); })) << "no canvas after the shot";
+    ASSERT_TRUE(until([this] { return screen().ended(); }, 75s)) << "no canvas after the shot";
     wait(1.5s);
     picture("canvas");
 

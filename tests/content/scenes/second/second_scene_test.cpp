@@ -78,26 +78,12 @@ TEST_F(SecondScene, ThoseWhoFleeRunForIt) {
 
 class SecondEnding : public SecondScene, public ::testing::WithParamInterface<Ending> {
 protected:
-    /// Steps until `done`, for at most `limit` of game frames; whether it came.
-    bool within(Seconds limit, const std::function<bool()>& done) {
-        for (int frames = 0; !done() && frames < limit.count() * Time::framesPerSecond; ++frames) step();
-        return done();
-    }
-    /// Presses and lets go of the visible control with this text or name, as a finger would.
-    void tap(std::string_view label) {
-        const auto found = world.service<Ui>().findControl(label);
-        ASSERT_TRUE(found) << "no control " << label;
-        world.service<Input>().fingerDown(1, found->rect.centre());
-        step(6);
-        world.service<Input>().fingerUp(1, found->rect.centre());
-        step(2);
-    }
     /// Through the briefing's pause to the rifle in hand.
     void begin() {
         Ui& ui = world.service<Ui>();
-        if (within(4s, [&ui] { return ui.findControl("GOT IT").has_value(); })) tap("GOT IT");
-        if (within(4s, [&ui] { return ui.findControl("Slide Track").has_value(); })) tap("Slide Track");
-        ASSERT_TRUE(within(4s, [this] { return world.time().scale == 1; }));
+        if (until([&ui] { return ui.findControl("GOT IT").has_value(); }, 4s)) tap("GOT IT");
+        if (until([&ui] { return ui.findControl("Slide Track").has_value(); }, 4s)) tap("Slide Track");
+        ASSERT_TRUE(until([this] { return world.time().scale == 1; }, 4s));
     }
     level_failed_complete& screen() { return *world.all<level_failed_complete>().front(); }
     /// Plays the road and tells which canvas it ends on: "complete", "failed", or "" if neither.
@@ -111,7 +97,7 @@ protected:
             if (person) person->destroy();
             step();
         }
-        if (!within(road.within, [this] { return screen().ended(); })) return "";
+        if (!until([this] { return screen().ended(); }, road.within)) return "";
         wait(1.5s);
         if (screen().complete_canvas->activeInScene()) return "complete";
         return screen().failed_canvas->activeInScene() ? "failed" : "";

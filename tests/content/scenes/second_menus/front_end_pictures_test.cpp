@@ -10,27 +10,10 @@
 #include "platform/ui/graphics.h"
 #include "platform/ui/ui.h"
 #include "services/names/keys.h"
+#include "support/text_checks.h"
 
 namespace vx {
 namespace {
-
-/// The letters of a shown text, as one box in window pixels; empty for a text with nothing on the screen.
-std::optional<Rect> inkOf(const Text& text) {
-    const TextLayout& layout = text.layout();
-    if (layout.glyphs.empty()) return std::nullopt;
-    Vec2 low = layout.glyphs.front().rect.origin, high = low;
-    for (const GlyphQuad& glyph : layout.glyphs) {
-        low = glm::min(low, glyph.rect.origin);
-        high = glm::max(high, glyph.rect.origin + glyph.rect.size);
-    }
-    return Rect{low, high - low};
-}
-
-bool within(const Object& object, const Object& root) {
-    for (const Object* up = &object; up; up = up->parent())
-        if (up == &root) return true;
-    return false;
-}
 
 /// A label on a button that is switched off beneath the one that takes its place, as the rifle's price covers its
 /// "play with it" until it is bought.
@@ -39,11 +22,6 @@ bool onADisabledButton(const Object& object) {
         if (const Ref<Button> button = up->find<Button>()) return !button->interactable;
     }
     return false;
-}
-
-bool overlap(const Rect& a, const Rect& b, float slack) {
-    return a.origin.x + slack < b.end().x && b.origin.x + slack < a.end().x && a.origin.y + slack < b.end().y &&
-           b.origin.y + slack < a.end().y;
 }
 
 /// Each screen of the second campaign's two front ends, reached as a player reaches it, drawn at the shapes of screen
@@ -63,15 +41,6 @@ protected:
         world.addScene("main_scene", [](World&) {});
     }
 
-    void press(std::string_view name) {
-        const Ref<Object> found = world.find(name);
-        ASSERT_TRUE(found) << name;
-        Button& button = found->get<Button>();
-        ASSERT_TRUE(button.usable()) << name << " cannot be pressed";
-        button.onClick();
-        step();
-    }
-
     /// Draws the screen, keeps it as `name`, and checks the texts under the object named `root`: the screen or the
     /// dialog in front, since a dialog's dimmed backdrop covers the texts of the screen behind it.
     void look(std::string_view name, std::string_view root) {
@@ -81,27 +50,7 @@ protected:
         const Image picture = drawn(world.service<Ui>().drawList());
         keep(picture,
              fmt::format("second-{}x{}-{}.png", static_cast<int>(windowSize.x), static_cast<int>(windowSize.y), name));
-        struct Shown {
-            const Text* text;
-            Rect ink;
-        };
-        std::vector<Shown> shown;
-        const Vec2 screen = world.service<Display>().size();
-        for (const Ref<Text>& text : world.all<Text>()) {
-            if (!text->object().activeInScene() || !text->enabled() || text->text.empty()) continue;
-            if (!within(text->object(), *front) || onADisabledButton(text->object())) continue;
-            const std::optional<Rect> ink = inkOf(*text);
-            if (!ink) continue;
-            EXPECT_TRUE(text->layout().fits) << "\"" << text->text << "\" is cut short";
-            EXPECT_TRUE(ink->origin.x >= 0 && ink->origin.y >= 0 && ink->end().x <= screen.x &&
-                        ink->end().y <= screen.y)
-                << "\"" << text->text << "\" leaves the screen";
-            for (const Shown& other : shown) {
-                EXPECT_FALSE(overlap(other.ink, *ink, 1))
-                    << "\"" << other.text->text << "\" runs into \"" << text->text << "\"";
-            }
-            shown.push_back({&*text, *ink});
-        }
+        expectTextsClear(world, *front, onADisabledButton);
     }
 };
 

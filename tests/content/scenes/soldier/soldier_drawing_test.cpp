@@ -39,17 +39,6 @@ protected:
         renderer->draw(world, world.service<Ui>().drawList());
         return renderer->counts();
     }
-    /// Seconds for one picture, the best of a few runs of several, so that a busy machine counts less.
-    double frameSeconds() {
-        double best = 1e9;
-        for (int run = 0; run < 3; ++run) {
-            const auto start = std::chrono::steady_clock::now();
-            for (int k = 0; k < 4; ++k) renderer->draw(world, {});
-            (void)device->readPixels();
-            best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / 4);
-        }
-        return best;
-    }
 };
 
 // The forest, the ship and the cranes are many shapes: merged and culled they must still keep to the frame's budget.
@@ -60,10 +49,7 @@ TEST_F(SoldierDrawing, EveryArenaDrawsWithinTheFrameBudgetOnEverySide) {
         for (const float yaw : {0.0f, 90.0f, 180.0f, 270.0f}) {
             SCOPED_TRACE(fmt::format("band {} facing {}", band + 1, yaw));
             const FrameCounts counts = drawnFacing(yaw);
-            EXPECT_LE(counts.drawCalls, 100);
-            EXPECT_LE(counts.triangles, 100000);
-            most.drawCalls = std::max(most.drawCalls, counts.drawCalls);
-            most.triangles = std::max(most.triangles, counts.triangles);
+            expectWithinFrameBudget(counts, most);
         }
     }
     std::printf("the busiest arena frame: %d draw calls, %d triangles\n", most.drawCalls, most.triangles);

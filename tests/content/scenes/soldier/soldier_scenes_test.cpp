@@ -60,14 +60,7 @@ protected:
         renderer->draw(world, world.service<Ui>().drawList());
         savePng(device->readPixels(), std::filesystem::path(std::getenv("VEXMOOR_SHOTS")) / name);
     }
-    void tap(std::string_view label) {
-        const auto found = world.service<Ui>().findControl(label);
-        ASSERT_TRUE(found) << "no control " << label;
-        world.service<Input>().fingerDown(1, found->rect.centre());
-        step(4);
-        world.service<Input>().fingerUp(1, found->rect.centre());
-        step(2);
-    }
+    void tap(std::string_view label) { WorldTest::tap(label, 4); }
     /// Every pressable control shown lies wholly inside the screen.
     void expectControlsOnScreen(std::initializer_list<std::string_view> labels) {
         const Vec2 screen = world.service<Display>().size();
