@@ -90,19 +90,18 @@ inline Object& card(Object& parent, std::string_view name, std::string_view titl
     return box.object();
 }
 
-/// A dialog: a dimmed screen that blocks what lies under it, with a panel in the middle, `edged` with a fine lighter
-/// rim round its face. Returns the panel; the dialog's own object is its parent, and starts hidden.
-inline Object& dialog(Object& canvas, std::string_view name, std::string_view title, Vec2 size, bool edged = false) {
+/// A dialog: a dimmed screen that blocks what lies under it, with a panel in the middle whose face is solid inside a
+/// fine lighter rim, so that nothing behind shows through its words. Returns the panel; the dialog's own object is its
+/// parent, and starts hidden.
+inline Object& dialog(Object& canvas, std::string_view name, std::string_view title, Vec2 size) {
     Object& root = layer(canvas, name);
     root.add<ImageView>().color = rgb(0x05070a, 0.72f);
     RectTransform& box = at(root, "Panel", {0.5f, 0.5f}, {0, 0}, size);
     theme::makePanel(box);
-    if (edged) {
-        ImageView& edge = fill(box.object(), "Edge", theme::panelEdge);
-        edge.raycastTarget = false;
-        edge.cornerRadius = theme::corner;
-        fill(box.object(), "Face", theme::panel, 2).cornerRadius = theme::corner - 2;
-    }
+    ImageView& edge = fill(box.object(), "Edge", theme::panelEdge);
+    edge.raycastTarget = false;
+    edge.cornerRadius = theme::corner;
+    fill(box.object(), "Face", theme::panel, 2).cornerRadius = theme::corner - 2;
     heading(box.object(), "Title", title, {0.5f, 0}, {0, 28}, {size.x - 80, 56}, 40, Align::Centre);
     ImageView& rule = at(box.object(), "Rule", {0.5f, 0}, {0, 92}, {120, 4}).object().add<ImageView>();
     rule.color = theme::amber;

@@ -46,6 +46,7 @@ using theme::Look;
 
 using screen_kit::at;
 using screen_kit::button;
+using screen_kit::dialog;
 using screen_kit::fill;
 using screen_kit::heading;
 using screen_kit::layer;
@@ -68,11 +69,6 @@ Button& iconButton(Object& parent, std::string_view name, Icon icon, Vec2 anchor
 
 /// Turns a picture to face the other way, as the play icon does for a pointer to the left.
 void mirrored(Object& picture) { picture.get<ImageView>().uv = {{1, 0}, {-1, 1}}; }
-
-/// The menu's dialogs, their panels edged.
-Object& dialog(Object& canvas, std::string_view name, std::string_view title, Vec2 size) {
-    return screen_kit::dialog(canvas, name, title, size, true);
-}
 
 /// A stat line: child 0 the bar (back image, level image), child 1 the value, then its name.
 Object& statDisplay(Object& parent, std::string_view name, std::string_view caption, float y) {
