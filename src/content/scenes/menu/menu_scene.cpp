@@ -1068,18 +1068,23 @@ void buildMenuScene(World& world) {
                                          large ? size.x - 36 : std::min(size.x, size.y) * 0.38f);
                 ui.textReward = words(tileRoot, "Amount", "", {0.5f, 1}, {0, -10}, {size.x - 16, 34}, textSize,
                                       Align::Centre, Face::CondensedBold);
-                // A band across the picture of a day already taken.
-                RectTransform& mark = at(tileRoot, "Claimed", {0.5f, 0.5f}, {0, 2}, {size.x - 40, 36});
-                ImageView& band = mark.object().add<ImageView>();
+                // A day already taken is dimmed, with a band across its picture, so that the day on offer stands
+                // out in its full amber.
+                ImageView& veil = fill(tileRoot, "Claimed", rgb(0x05070a, 0.5f));
+                veil.cornerRadius = theme::corner;
+                veil.raycastTarget = false;
+                Object& mark = veil.object();
+                RectTransform& bandRect = at(mark, "Band", {0.5f, 0.5f}, {0, 2}, {size.x - 40, 36});
+                ImageView& band = bandRect.object().add<ImageView>();
                 band.color = rgb(0x12161d, 0.88f);
                 band.cornerRadius = 18;
                 band.raycastTarget = false;
-                picture(mark.object(), "Tick", Icon::Star, {0, 0.5f}, {10, 0}, 24);
-                words(mark.object(), "Words", "CLAIMED", {0.5f, 0.5f}, {12, 0}, {size.x - 110, 30}, 20, Align::Centre,
-                      Face::CondensedBold)
+                picture(bandRect.object(), "Tick", Icon::Star, {0, 0.5f}, {10, 0}, 24);
+                words(bandRect.object(), "Words", "CLAIMED", {0.5f, 0.5f}, {12, 0}, {size.x - 110, 30}, 20,
+                      Align::Centre, Face::CondensedBold)
                     .color = theme::amber;
-                mark.object().setActive(false);
-                ui.claimedMark = mark.object();
+                mark.setActive(false);
+                ui.claimedMark = mark;
             };
         };
         panel.dailyRewardPrefab = {"Day Tile", tile(smallTile, 24)};
