@@ -155,23 +155,6 @@ private:
     }
 };
 
-/// Widens `low` and `high` to hold every mesh of `part` and of the parts below it, in the frame that `frame` maps to.
-void extend(const art::Part& part, const Mat4& frame, Vec3& low, Vec3& high) {
-    const Mat4 here = frame * glm::translate(Mat4{1}, part.position) * glm::mat4_cast(fromEuler(part.euler));
-    for (const art::Piece& piece : part.pieces) {
-        if (!piece.mesh) continue;
-        const Bounds& box = piece.mesh->bounds;
-        for (int corner = 0; corner < 8; ++corner) {
-            const Vec3 local{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
-                             corner & 4 ? box.max.z : box.min.z};
-            const Vec3 at{here * Vec4{local, 1}};
-            low = glm::min(low, at);
-            high = glm::max(high, at);
-        }
-    }
-    for (const art::Part& child : part.parts) extend(child, here, low, high);
-}
-
 /// A rifle model as the shops handle it: a first child "Body" carrying, for each attachment kind, a part of that
 /// kind's name with its four levels as children.
 Object& shopRifle(Object& parent, int rifle) {
@@ -198,7 +181,9 @@ Object& shopRifle(Object& parent, int rifle) {
     });
     levels("Ammo", [&](int level) {
         art::Part magazine = art::magazineModel(rifle, 0, level);
-        art::Part rounds{.name = "Rounds", .position = magazine.position, .euler = magazine.euler};
+        // Laid out in front of the magazine rather than hidden in it, so that each level's tips show.
+        art::Part rounds{
+            .name = "Rounds", .position = magazine.position + Vec3{0.05f, -0.05f, 0}, .euler = magazine.euler};
         if (const art::Part* found = magazine.find(art::rifle_parts::rounds)) rounds.parts.push_back(*found);
         return rounds;
     });
@@ -208,9 +193,8 @@ Object& shopRifle(Object& parent, int rifle) {
     Object& spawned = art::spawn(model, body);
     // Centre the rifle's length on its turning point, so that a long rifle stands as clear of the screen's sides as
     // a short one: the grip sits at the origin and the barrel runs forward.
-    Vec3 low{1e9f}, high{-1e9f};
-    extend(body, Mat4{1}, low, high);
-    spawned.setLocalPosition({0, -0.05f, low.z < high.z ? -(low.z + high.z) / 2 : -0.35f});
+    const Bounds reach = art::bounds(body);
+    spawned.setLocalPosition({0, -0.05f, reach.min.z < reach.max.z ? -reach.centre().z : -0.35f});
     for (Object* kind : spawned.children()) {
         if (kind->name() != "Scope" && kind->name() != "Muzzle" && kind->name() != "Magazine" && kind->name() != "Ammo")
             continue;
