@@ -114,6 +114,8 @@ void MyLevelSelection::start() {
             preferences.set(keys::upgradeTutorial, 1);
             devalue = true;
             recommend(static_cast<int>(Kind::Scope), scopeText);
+            // A guide that starts late, after the advice for a later mission applies, still leads to the scope.
+            return;
         }
         for (const Advice& advice : recommendations) {
             if (applies(preferences, advice)) recommend(static_cast<int>(advice.kind), textOf(advice.kind));
@@ -222,7 +224,9 @@ void MyLevelSelection::GoToUpgrade() {
     guard([&] {
         UpgradationOfGuns& shop = object().get<UpgradationOfGuns>();
         const Preferences& preferences = service<Preferences>();
-        for (const Advice& advice : shortcuts) {
+        // While the guide runs it leads to the first scope, whatever the later rows would open.
+        const std::span<const Advice> rows = devalue ? std::span<const Advice>(shortcuts.begin(), 1) : shortcuts;
+        for (const Advice& advice : rows) {
             if (!applies(preferences, advice)) continue;
             if (!shop.Guns.empty() && shop.Guns[0]) shop.Guns[0]->setActive(true);
             // The shop takes the grid's place; its way back leads to the armoury, as from the carousel.

@@ -246,6 +246,7 @@ TEST_F(MenuTest, TheAdvicesUpgradeButtonOpensTheShopOnTheLevelItAdvises) {
 // The guided scope purchase
 
 struct Guided {
+    int won;  ///< a player who could not pay for the scope after the first mission is guided when he first can
     int coins;
     bool starts;
 };
@@ -254,7 +255,7 @@ class GuidedUpgradeTest : public MenuTest, public testing::WithParamInterface<Gu
 
 TEST_P(GuidedUpgradeTest, StartsOnlyWhenTheScopeCanBePaidAndGivesTheButtonsBack) {
     save().set(keys::firstTime, 1);
-    save().set(keys::levelComplete, 1);
+    save().set(keys::levelComplete, GetParam().won);
     save().set(keys::coins, GetParam().coins);
     open();
     press("PLAY");
@@ -264,6 +265,7 @@ TEST_P(GuidedUpgradeTest, StartsOnlyWhenTheScopeCanBePaidAndGivesTheButtonsBack)
     EXPECT_EQ(grid().backon->interactable, !starts);
     EXPECT_EQ(save().getInt(keys::upgradeTutorial), starts ? 1 : 0);
     if (!starts) return;
+    EXPECT_EQ(grid().RecText->text, "It is recommend to upgrade your gun's  Scope");
     press("UPGRADE NOW");
     EXPECT_EQ(shop().k, 1);
     EXPECT_EQ(shop().PriceOfPart->text, "4000");
@@ -279,7 +281,8 @@ TEST_P(GuidedUpgradeTest, StartsOnlyWhenTheScopeCanBePaidAndGivesTheButtonsBack)
     EXPECT_TRUE(shown(menu().GunSelection1));
 }
 
-INSTANTIATE_TEST_SUITE_P(Menu, GuidedUpgradeTest, testing::Values(Guided{3999, false}, Guided{11000, true}));
+INSTANTIATE_TEST_SUITE_P(Menu, GuidedUpgradeTest, testing::Values(Guided{1, 3999, false}, Guided{1, 11000, true},
+                                                         Guided{5, 11000, true}));
 
 // The requirement icons and the reward table
 

@@ -53,6 +53,48 @@ TEST_F(MissionScene, FirstMissionOpensWithTheHandAndFreezesForTheSlide) {
     EXPECT_TRUE(!knob || !knob->activeInScene()) << "the slide's knob stays on the screen";
 }
 
+/// The names of every two controls on the screen that overlap, leaving out those that fill the screen and those within another.
+std::vector<std::string> overlappingControls(World& world) {
+    const Vec2 screen = world.service<Display>().size();
+    std::vector<Ref<Control>> shown;
+    for (const Ref<Control>& control : world.all<Control>()) {
+        const Ref<RectTransform> rect = control->object().find<RectTransform>();
+        if (!rect || !control->object().activeInScene()) continue;
+        const Rect r = rect->screenRect();
+        if (r.size.x < screen.x || r.size.y < screen.y) shown.push_back(control);
+    }
+    std::vector<std::string> found;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        for (std::size_t j = i + 1; j < shown.size(); ++j) {
+            const Object& a = shown[i]->object();
+            const Object& b = shown[j]->object();
+            if (a.isWithin(b) || b.isWithin(a)) continue;
+            const Rect ra = a.find<RectTransform>()->screenRect();
+            const Rect rb = b.find<RectTransform>()->screenRect();
+            const Vec2 from = glm::max(ra.origin, rb.origin);
+            const Vec2 to = glm::min(ra.end(), rb.end());
+            if (to.x > from.x + 1 && to.y > from.y + 1) found.push_back(a.name() + " / " + b.name());
+        }
+    }
+    return found;
+}
+
+TEST_F(MissionScene, TheHandsControlsAndTheFireButtonStayApartOnEveryShapeOfScreen) {
+    for (const Vec2& size : {Vec2{1280, 720}, Vec2{1024, 768}, Vec2{2400, 1080}}) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        load(0, false);
+        world.service<Display>().setSize(size);
+        wait(2s);
+        tap("GOT IT");
+        wait(3s);
+        ASSERT_TRUE(world.service<Ui>().findControl("Slide Track")) << "the slide is up";
+        EXPECT_EQ(overlappingControls(world), std::vector<std::string>{});
+        tap("Slide Track");
+        wait(3s);
+        EXPECT_EQ(overlappingControls(world), std::vector<std::string>{});
+    }
+}
+
 TEST_F(MissionScene, ALaterMissionsSlideLeavesNoKnobBehind) {
     world.service<Preferences>().set(keys::tutorial, 1);
     load(21, false);

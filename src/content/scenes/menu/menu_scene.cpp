@@ -746,15 +746,16 @@ void buildMenuScene(World& world) {
         grid.RecommendationPanel = *panel.parent();
         grid.Guns = *gunsRoot;
         grid.RecText = words(panel, "Text", "", {0.5f, 0}, {0, 118}, {540, 100}, 26, Align::Centre);
-        const auto lit = [&](std::string_view name, Icon icon, float x) {
-            Object& mark = picture(panel, name, icon, {0.5f, 0}, {x, 218}, 52, theme::amber).object();
+        // One part is advised at a time, so its mark stands alone, centred under the words.
+        const auto lit = [&](std::string_view name, Icon icon) {
+            Object& mark = picture(panel, name, icon, {0.5f, 0}, {0, 218}, 52, theme::amber).object();
             mark.setActive(false);
             return Ref<Object>(mark);
         };
-        grid.HighlightedScope = lit("Scope", Icon::Scope, -120);
-        grid.HighlightedMuzzle = lit("Muzzle", Icon::Crosshair, -40);
-        grid.HighlightedMagazine = lit("Magazine", Icon::Bullet, 40);
-        grid.HighlightedAmmo = lit("Ammo", Icon::Skull, 120);
+        grid.HighlightedScope = lit("Scope", Icon::Scope);
+        grid.HighlightedMuzzle = lit("Muzzle", Icon::Crosshair);
+        grid.HighlightedMagazine = lit("Magazine", Icon::Bullet);
+        grid.HighlightedAmmo = lit("Ammo", Icon::Skull);
         button(panel, "LATER", "LATER", {0, 1}, {30, -26}, {250, 72}, Look::Secondary, grid,
                &MyLevelSelection::RecClose);
         Button& go = button(panel, "UPGRADE NOW", "UPGRADE NOW", {1, 1}, {-30, -26}, {250, 72}, Look::Main, grid,

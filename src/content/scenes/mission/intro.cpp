@@ -67,22 +67,23 @@ void buildSlide(World& world, HandAnimationScript& hand, ShowImageOfTarget& choi
     hand.BlackShade = shade.object();
 
     // The whole track is the button; the knob beside it slides across once it is pressed, and is gone at the end.
-    // Both stand in one group, which a mission without the hand intro puts away whole.
+    // Both stand in one group, which a mission without the hand intro puts away whole. The track leaves the fire
+    // button its corner even on a 4:3 screen.
     Object& group = filling(canvas, "Slide").object();
-    RectTransform& track = element(group, "Slide Track", {0.5f, 1}, {0, -60}, {520, 84});
+    RectTransform& track = element(group, "Slide Track", {0.5f, 1}, {0, -60}, {460, 84});
     plate(track, theme::panel, 42);
-    caption(element(track.object(), "Words", centre, {40, 0}, {380, 50}), "SLIDE TO TAKE AIM", 28, Align::Centre,
+    caption(element(track.object(), "Words", centre, {34, 0}, {340, 50}), "SLIDE TO TAKE AIM", 28, Align::Centre,
             theme::mutedText);
     Button& slide = track.object().add<Button>();
     slide.interactable = false;
-    RectTransform& knob = element(group, "Slide Circle", {0.5f, 1}, {-218, -68}, {68, 68});
+    RectTransform& knob = element(group, "Slide Circle", {0.5f, 1}, {-188, -68}, {68, 68});
     plate(knob, theme::amber, 34).raycastTarget = false;
     picture(filling(knob.object(), "Arrow", 18), icons::texture(icons::Icon::Play), theme::amberText);
     slide.onClick.connect(hand, &HandAnimationScript::SetTimeScaleOne);
     Tweener& glide = knob.object().add<Tweener>();
     glide.property = Tweener::Property::Position;
     glide.from = {0, 0, 0};
-    glide.to = {440, 0, 0};
+    glide.to = {380, 0, 0};
     glide.duration = 0.5s;
     glide.unscaled = true;
     glide.setEnabled(false);
