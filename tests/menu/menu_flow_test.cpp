@@ -281,8 +281,8 @@ TEST_P(GuidedUpgradeTest, StartsOnlyWhenTheScopeCanBePaidAndGivesTheButtonsBack)
     EXPECT_TRUE(shown(menu().GunSelection1));
 }
 
-INSTANTIATE_TEST_SUITE_P(Menu, GuidedUpgradeTest, testing::Values(Guided{1, 3999, false}, Guided{1, 11000, true},
-                                                         Guided{5, 11000, true}));
+INSTANTIATE_TEST_SUITE_P(Menu, GuidedUpgradeTest,
+                         testing::Values(Guided{1, 3999, false}, Guided{1, 11000, true}, Guided{5, 11000, true}));
 
 // The requirement icons and the reward table
 

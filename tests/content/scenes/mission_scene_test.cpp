@@ -53,7 +53,8 @@ TEST_F(MissionScene, FirstMissionOpensWithTheHandAndFreezesForTheSlide) {
     EXPECT_TRUE(!knob || !knob->activeInScene()) << "the slide's knob stays on the screen";
 }
 
-/// The names of every two controls on the screen that overlap, leaving out those that fill the screen and those within another.
+/// The names of every two controls on the screen that overlap, leaving out those that fill the screen and those
+/// within another.
 std::vector<std::string> overlappingControls(World& world) {
     const Vec2 screen = world.service<Display>().size();
     std::vector<Ref<Control>> shown;
