@@ -1,6 +1,7 @@
 #include "platform/render/renderer.h"
 
 #include <algorithm>
+#include <array>
 #include <unordered_map>
 
 #include <GLES3/gl3.h>
@@ -46,6 +47,12 @@ constexpr float chunkSize = 64;
 /// draw calls on a handful of people. Larger meshes, and whatever passes `mergedVertexLimit`, are drawn instanced.
 constexpr std::size_t mergedMeshVertices = 4096;
 constexpr std::size_t mergedVertexLimit = 200'000;  ///< in one pass, so that a crowd's cost stays bounded
+
+/// The night's lamps that light things, as the lit shader's arrays hold them: a lamp reaches this many times its
+/// pool's radius, at this strength of its colour.
+constexpr std::size_t maxLitLamps = 8;
+constexpr float lampReach = 1.6f;
+constexpr float lampStrength = 0.9f;
 
 /// A vertex as the driver sees it: 32 bytes.
 struct GpuVertex {
@@ -811,6 +818,37 @@ struct Renderer::Impl {
         program.set("uHazeDistance", std::max(fog ? look.hazeDistance : look.hazeDistance * 4, 1.0f));
     }
 
+    /// By night the lamps in view nearest the eye light what stands around them; by day, and in a daylight camera,
+    /// none do.
+    void setLampUniforms(const Drawables& drawables, const Environment::Look& look, const Frustum& frustum, Vec3 eye) {
+        struct Near {
+            float distance;
+            Vec4 place;
+            Vec3 colour;
+        };
+        std::vector<Near> near;
+        if (look.night) {
+            for (const Lamp* lamp : drawables.lamps.members()) {
+                const Vec3 at = lamp->object().position();
+                const float reach = lamp->radius * lampReach;
+                if (!frustum.sees({at - Vec3{reach}, at + Vec3{reach}})) continue;
+                near.push_back({glm::distance(at, eye), {at, reach}, linear(lamp->colour) * lampStrength});
+            }
+        }
+        const std::size_t count = std::min(near.size(), maxLitLamps);
+        std::partial_sort(near.begin(), near.begin() + static_cast<std::ptrdiff_t>(count), near.end(),
+                          [](const Near& a, const Near& b) { return a.distance < b.distance; });
+        std::array<Vec4, maxLitLamps> places{};
+        std::array<Vec3, maxLitLamps> colours{};
+        for (std::size_t i = 0; i < count; ++i) {
+            places[i] = near[i].place;
+            colours[i] = near[i].colour;
+        }
+        lit.set("uLampCount", static_cast<int>(count));
+        glUniform4fv(lit.at("uLamps"), maxLitLamps, glm::value_ptr(places[0]));
+        glUniform3fv(lit.at("uLampColours"), maxLitLamps, glm::value_ptr(colours[0]));
+    }
+
     void drawCamera(const Camera& camera, const Drawables& drawables, const Environment::Look& look, bool fog,
                     const Sun* sun, GLuint windowFramebuffer, Vec2 windowSize, double now) {
         Vec2 targetSize = windowSize;
@@ -870,6 +908,7 @@ struct Renderer::Impl {
         lit.set("uShadowMoving", movingShadow.matrix);
         lit.set("uShadowBias", shadowTexel * 60.0f);
         lit.set("uPicture", 0);
+        setLampUniforms(drawables, look, frustum, eye);
         glActiveTexture(GL_TEXTURE1);
         glBindTexture(GL_TEXTURE_2D, staticShadow.texture);
         glActiveTexture(GL_TEXTURE2);

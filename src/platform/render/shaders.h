@@ -96,6 +96,9 @@ uniform sampler2DShadow uShadowMapMoving;
 uniform int uPicture;
 uniform float uPictureFlip;
 uniform sampler2D uPictureMap;
+uniform int uLampCount;        // lamps that light things by night, at most 8
+uniform vec4 uLamps[8];        // where each hangs, and how far its light reaches
+uniform vec3 uLampColours[8];
 
 out vec4 fragColour;
 
@@ -113,6 +116,18 @@ vec3 skyAlong(vec3 dir) {
     float e = dir.y;
     vec3 sky = e > 0.0 ? mix(uHorizon, uZenith, sqrt(e)) : mix(uHorizon, uGroundAmbient * 0.6, clamp(-e * 4.0, 0.0, 1.0));
     return sky;
+}
+
+// The night's lamps, falling off smoothly to nothing at their reach, wrapped a little like the sun.
+vec3 lampLight(vec3 n) {
+    vec3 sum = vec3(0.0);
+    for (int i = 0; i < uLampCount; ++i) {
+        vec3 d = uLamps[i].xyz - vWorld;
+        float r = length(d);
+        float fall = clamp(1.0 - r / uLamps[i].w, 0.0, 1.0);
+        sum += uLampColours[i] * fall * fall * clamp((dot(n, d / max(r, 1e-3)) + 0.3) / 1.3, 0.0, 1.0);
+    }
+    return sum;
 }
 
 void main() {
@@ -135,7 +150,7 @@ void main() {
     float facing = dot(n, uToSun);
     // Light wraps a little past the terminator, which keeps low-poly shapes soft.
     float diffuse = clamp((facing + 0.15) / 1.15, 0.0, 1.0) * shadow;
-    vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
+    vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5) + lampLight(n);
     vec3 h = normalize(uToSun + v);
     float nh = max(dot(n, h), 0.0);
     vec3 reflected = reflect(-v, n);

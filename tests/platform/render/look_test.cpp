@@ -75,6 +75,31 @@ TEST_F(LookTest, ADaylightCameraLightsANightSceneAsByDay) {
     EXPECT_GT(brightness(lit, 320, 2), 300) << "under a day's sky";
 }
 
+TEST_F(LookTest, ANightLampLightsWhatStandsUnderItAndNothingByDay) {
+    Camera& camera = world.find("Camera")->get<Camera>();
+    const Vec3 box = camera.worldToScreen({-4, 1, -12.9f});  // the red box's face to the camera
+    const auto at = [&](const Image& picture) {
+        return brightness(picture, static_cast<int>(box.x), static_cast<int>(box.y));
+    };
+    const int day = at(drawn());
+    world.service<Environment>().useNight(true);
+    step();
+    const int dark = at(drawn());
+    Lamp& lamp = world.create("Lamp").setPosition({-3, 4, -15}).add<Lamp>();
+    lamp.height = 4;
+    step();
+    const Image lit = drawn();
+    keep(lit, "night-lamp.png");
+    EXPECT_GT(at(lit), dark + 40) << "lit by the lamp over it";
+    lamp.object().setPosition({-4, 4, 12});
+    step();
+    EXPECT_LT(at(drawn()), dark + 5) << "out of its reach";
+    world.service<Environment>().useDay();
+    lamp.object().setPosition({-3, 4, -15});
+    step();
+    EXPECT_EQ(at(drawn()), day) << "by day a lamp lights nothing";
+}
+
 TEST_F(LookTest, GlowingSparksAndDarkSmokeShowWhereTheyAre) {
     Camera& camera = world.find("Camera")->get<Camera>();
     const auto spray = [&](Vec3 at, Color colour, bool glows) {

@@ -195,10 +195,12 @@ void WalksWithPaths::frame() {
 }
 
 void streetLight(Object& parent, Vec3 at) {
-    Object& light = parent.addChild("Lamp Pool", at);
+    // The lamp hangs over the spot, where its light comes from; its pool lies on the ground below.
+    constexpr float height = 5;
+    Object& light = parent.addChild("Lamp Pool", at + Vec3{0, height, 0});
     Lamp& lamp = light.add<Lamp>();
     lamp.radius = 9;
-    lamp.height = 5;
+    lamp.height = height;
 }
 
 void PaceByPose::frame() {

@@ -47,7 +47,8 @@ Object& traffic(stage::Stage& stage, art::Vehicle kind, Color paint, std::span<c
 /// A brown dog with an animator that walks and runs; its bark plays while its audio source is enabled.
 Object& dog(Object& parent, Vec3 at, float heading, std::string_view name);
 
-/// A pool of lamp light on the ground at `at`, so that the people of a night mission can be made out.
+/// A lamp over `at` that lights the people around it and casts its pool on the ground, so that the people of a night
+/// mission can be made out.
 void streetLight(Object& parent, Vec3 at);
 
 /// On the mission object: holds every path follower of "Paths Run" still while each of the player's bullets flies, so

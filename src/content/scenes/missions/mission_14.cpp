@@ -2,8 +2,10 @@
 // before the machine gives in; disturb him and he shuts the laptop and runs for it.
 #include "content/scenes/city/city_map.h"
 #include "content/scenes/mission/stage.h"
+#include "content/scenes/missions/late_cast.h"
 #include "content/scenes/missions/middle_cast.h"
 #include "missions/watchers/lost_target.h"
+#include "platform/render/particle_emitter.h"
 
 namespace vx::missions {
 
@@ -23,6 +25,12 @@ void mission14(stage::Stage& stage) {
         .at(at(0.4f, 0), 90)
         .escapesBy(around(bank, {{-1.2f, -3}, {-1.6f, -30}, {-1.6f, -70}}), 4.5f);
     extras::prop(stage.mission(), Prop::Laptop, at(0.9f, 0) + Vec3{0, 1.12f, 0}, -90, "Laptop");
+    // The machine's screen throws a cold light on the man at it, and the kerb's lamp lights him from the street.
+    Lamp& screen = stage.mission().addChild("Cash Machine Light", at(0.2f, 1.6f) + Vec3{0, 1.7f, 0}).add<Lamp>();
+    screen.colour = rgb(0xcfe0ff);
+    screen.radius = 2.2f;
+    screen.height = 1.7f;
+    extra::streetLight(stage.mission(), at(-3.4f, -1.5f));
 
     // A couple come home up the pavement, a night-shift worker waits at the kerb with his phone, and a woman walks
     // her shopping past on the far side.
