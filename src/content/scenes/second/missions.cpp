@@ -603,9 +603,9 @@ void ropeClimb(Cast& cast) {
 
 // 12: a bomber in a heavy jacket walks for five people at the fountain. A round in the vest sets it off.
 void bomber(Cast& cast) {
-    // They stand on the flagstones beside the fountain, as the nest sees it, clear of its basin.
+    // They stand on the flagstones beside the fountain and beyond it, clear of its basin and of the roofs before it.
     const Ground fountain = lay(cast, 22);
-    const Ground ground{{fountain.towardNest(0, -7.5f), fountain.place.heading}, fountain.nest};
+    const Ground ground{{fountain.towardNest(-3.5f, -6.5f), fountain.place.heading}, fountain.nest};
     Object& mission = cast.mission();
     const struct {
         PersonLook look;
@@ -627,9 +627,9 @@ void bomber(Cast& cast) {
     }
     const PersonLook vest = man().jacket(olive, tan).wearingBombVest().trousers(charcoal).beard().beanie(ink);
     // He comes across the open far side of the square, facing the nest, in sight all the way.
-    const Vec3 from = ground.towardNest(-15, 4);
+    const Vec3 from = ground.towardNest(-11.5f, 3);
     stage::Actor walker = cast.person(vest, "Bomber", {from, towards(from, ground.place.position)});
-    walker.walks({ground.towardNest(-9, 3), ground.towardNest(-3.2f, 1.5f)}, 1.1f);
+    walker.walks({ground.towardNest(-5.5f, 2), ground.towardNest(-3.2f, 1.5f)}, 1.1f);
     // At the edge of the square he stands and gathers his nerve: the still moment for a shot at the head.
     Pauses& nerve = walker.object().add<Pauses>();
     nerve.mover = walker.path().get<PathMover>();
