@@ -125,10 +125,12 @@ float narrowness(Vec2 screen) {
 
 /// Keeps the camera's width of view on screens narrower than 16:9, and widens it a little more toward 4:3, where the
 /// panels at the sides, laid out by the screen's height, take a larger share of its width: so a 4:3 screen shows the
-/// rifle whole between them, where a fixed height of view would cut its ends off behind them.
+/// rifle whole between them, where a fixed height of view would cut its ends off behind them. On screens wider than
+/// 16:9 it gives up half the extra width, so the rifle grows into the room that opens between the panels rather than
+/// standing small in the middle of it.
 class KeepsWidthOfView : public Component {
 public:
-    float fieldOfView = 50;  ///< vertical, in degrees, on a 16:9 screen and wider ones
+    float fieldOfView = 50;  ///< vertical, in degrees, on a 16:9 screen
 
 private:
     void frame() override {
@@ -136,9 +138,8 @@ private:
         Camera* lens = object().find<Camera>().get();
         if (!lens || screen.y <= 0) return;
         const float aspect = screen.x / screen.y, wide = 16.0f / 9.0f * (1 + 0.15f * narrowness(screen));
-        lens->fieldOfView = aspect >= wide
-                                ? fieldOfView
-                                : glm::degrees(2 * std::atan(std::tan(glm::radians(fieldOfView) / 2) * wide / aspect));
+        const float scale = aspect >= wide ? std::sqrt(wide / aspect) : wide / aspect;
+        lens->fieldOfView = glm::degrees(2 * std::atan(std::tan(glm::radians(fieldOfView) / 2) * scale));
     }
 };
 
