@@ -267,7 +267,10 @@ void drawnGun(Cast& cast) {
 
 // 5: a handshake and a briefcase.
 void handshake(Cast& cast) {
-    const Ground ground = lay(cast, 5);
+    // In the park, before its bench and in the open: the avenue's pavements are seen end on from the nests, under
+    // their trees.
+    const Ground park = lay(cast, 9);
+    const Ground ground{park.spot(0, 2.2f, 0), park.nest};
     stage::Actor buyer = cast.person(man().suit(charcoal).fedora(), "Buyer", ground.spot(-8, 0, 90));
     stage::Actor courier =
         cast.person(man().jacket(rgb(0x6e4a30)).holding(Prop::Briefcase), "Courier", ground.spot(8, 0, -90));
