@@ -156,7 +156,9 @@ private:
 
 // 1: three talk at the bus stop; a shot that misses sends them running.
 void talkersScatter(Cast& cast) {
-    const Ground ground = lay(cast, 0);
+    // Beside the shelter, between the pavement's trees, where neither its roof nor a tree hides them from the nest.
+    const Ground stop = lay(cast, 0);
+    const Ground ground{{stop.towardNest(-5, -1), stop.place.heading}, stop.nest};
     auto [r, b, g] = talkers(cast, ground);
     const Escape route = escapeRoute(cast, ground);
     cast.flees(b.object());
