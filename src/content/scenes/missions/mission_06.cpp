@@ -3,6 +3,7 @@
 #include "content/scenes/city/city_map.h"
 #include "content/scenes/mission/stage.h"
 #include "content/scenes/missions/early_cast.h"
+#include "content/scenes/missions/late_cast.h"
 #include "services/names/objects.h"
 
 namespace vx::missions {
@@ -40,6 +41,9 @@ void mission06(stage::Stage& stage) {
         .doing("cell_talk")
         .escapesBy({});
 
+    // The avenue's lamps light the run and the van's side, where the dark clothes would otherwise be lost.
+    extra::streetLight(stage.mission(), at(-1.6f, -20));
+    extra::streetLight(stage.mission(), at(-6.5f, -38));
     stage.vehicle(Vehicle::Van, rgb(0x2a2e34), {at(-3.6f, -40), 180}, "Getaway Van");
     stage.vehicle(Vehicle::PoliceCar, rgb(0xffffff), {at(-9.5f, 28), 200}, "Police Car");
 
