@@ -13,6 +13,7 @@
 #include "content/art/sounds/sounds.h"
 #include "content/scenes/city/city_map.h"
 #include "content/scenes/mission/scene_art.h"
+#include "content/scenes/missions/late_cast.h"
 #include "content/scenes/missions/middle_cast.h"
 #include "content/scenes/second/cast.h"
 #include "content/scenes/second/second_scene.h"
@@ -72,6 +73,9 @@ Ground lay(Cast& cast, int staging) {
     Ground ground{Spot(from.place), from.nest};
     cast.stage().seenFrom(from.nest, from.place.position);
     cast.walkable(from.place.position, {90, 90});
+    // A few files are played by night: a lamp on the nest's side of the place lights the faces that the nest sees.
+    // By day it lights nothing.
+    missions::extra::streetLight(cast.mission(), ground.towardNest(3, 0));
     return ground;
 }
 
@@ -695,6 +699,7 @@ void bankRobber(Cast& cast) {
     const Vec3 door = ground.at(0, -0.4f);
     const Vec3 kerb = ground.street(-11) + Vec3{-1.6f, 0, 0};
     Object& van = cast.stage().vehicle(Vehicle::Van, rgb(0x2a2f38), {kerb + Vec3{-2.2f, 0, 0}, 180}, "Robbers' Van");
+    missions::extra::streetLight(mission, kerb + Vec3{0.6f, 0, 2});  // the kerb's lamp, over the van's back doors
     cast.carries(van, "car", {2, 1.6f, 4.6f});
 
     const PersonLook robberLook = man().jacket(rgb(0x30343c)).mask().jeans(ink);
