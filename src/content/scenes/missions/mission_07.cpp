@@ -4,6 +4,7 @@
 #include "content/scenes/city/city_map.h"
 #include "content/scenes/mission/stage.h"
 #include "content/scenes/missions/early_cast.h"
+#include "content/scenes/missions/late_cast.h"
 #include "core/upgrades/upgrades_in_missions.h"
 #include "missions/watchers/lost_target.h"
 #include "platform/physics/collider.h"
@@ -32,6 +33,8 @@ void mission07(stage::Stage& stage) {
         .doing("cell_talk")
         .escapesBy({at(-0.5f, 60)});
 
+    // The street's lamps, one every twenty metres along her walk, so that his green shirt shows under each.
+    for (const float north : {-12.0f, 8.0f, 28.0f}) extra::streetLight(stage.mission(), at(-1.2f, north));
     stage.vehicle(Vehicle::Sedan, rgb(0x6a6a70), {at(2.6f, 8), 0}, "Parked Car");
     stage.vehicle(Vehicle::Sedan, rgb(0x2a3a5a), {at(2.6f, -14), 0}, "Parked Car 2");
 
