@@ -53,12 +53,12 @@ void addLock(Object& parent, Button& control, Vec2 anchor, Vec2 at, float size) 
     lock.badge = disc.object();
 }
 
-/// A centred panel with its heading. The level panel opens over the band panel, which stays up beneath it, so it
-/// is `opaque`: the band buttons must not show through.
-Object& panel(Object& canvas, std::string_view name, std::string_view heading, bool opaque = false) {
+/// A centred panel with its heading, on a solid face: the level panel opens over the band panel, which stays up
+/// beneath it, and neither the band cards nor the squad behind may show through the locked cards.
+Object& panel(Object& canvas, std::string_view name, std::string_view heading) {
     RectTransform& box = element(canvas, name, {0.5f, 0.5f}, {0, 20}, {900, 560});
     ImageView& face = theme::makePanel(box);
-    if (opaque) face.color = face.color.withAlpha(1);
+    face.color = face.color.withAlpha(1);
     Text& title = theme::makeHeading(element(box.object(), "Heading", {0.5f, 0}, {0, 26}, {800, 64}), heading);
     title.format.align = Align::Centre;
     return box.object();
@@ -166,7 +166,7 @@ void buildSoldierMenu(World& world) {
         ->onClick.connect(menu, &levelSelection::BackMain);
 
     // Levels
-    Object& levels = panel(canvas, "Levels", "CHOOSE A LEVEL", true);
+    Object& levels = panel(canvas, "Levels", "CHOOSE A LEVEL");
     menu.levelsel = levels;
     for (int band = 0; band < bandCount; ++band) {
         Object& group = filling(levels, fmt::format("Band {} Levels", band + 1)).object();
