@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "platform/audio/audio.h"
 #include "platform/base/log.h"
@@ -166,19 +167,20 @@ private:
         notice(format, AdEvent::Revenue);
     }
 
-    /// A banner or rectangle shows only where it covers no control of the game.
+    /// A banner or rectangle shows only where it covers no control of the game, and only over a screen that has
+    /// controls: a screen with none is one that the player watches, such as the bullet's flight.
     void placeSmallOnes(AdScreen& screen) {
-        const auto place = [this](Object& ad, bool wanted) {
-            bool clear = wanted;
-            if (wanted) {
-                const Rect area = ad.get<RectTransform>().screenRect();
-                for (const Ref<Control>& control : world_.all<Control>()) {
-                    if (!clear) break;
-                    if (!control->shown() || control->object().isWithin(ad.root())) continue;
-                    const Ref<RectTransform> rect = control->object().find<RectTransform>();
-                    if (rect && intersect(area, rect->screenRect()).size.x > 0) clear = false;
-                }
-            }
+        std::vector<Rect> controls;
+        for (const Ref<Control>& control : world_.all<Control>()) {
+            if (!control->shown() || control->object().isWithin(screen.object())) continue;
+            if (const Ref<RectTransform> rect = control->object().find<RectTransform>())
+                controls.push_back(rect->screenRect());
+        }
+        const auto place = [&controls](Object& ad, bool wanted) {
+            const Rect area = ad.get<RectTransform>().screenRect();
+            const bool clear = wanted && !controls.empty() && std::ranges::none_of(controls, [&](const Rect& control) {
+                                   return intersect(area, control).size.x > 0;
+                               });
             if (ad.active() != clear) ad.setActive(clear);
         };
         const auto wanted = [this](AdFormat format) {
