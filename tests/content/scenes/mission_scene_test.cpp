@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "content/scenes/second/second_scene.h"
 #include "core/mission/enemy_counter.h"
 #include "core/mission/game_stat.h"
 #include "core/panels/mission_rewards.h"
@@ -25,6 +26,7 @@
 #include "platform/ui/layout.h"
 #include "platform/ui/ui.h"
 #include "services/names/keys.h"
+#include "services/names/scenes.h"
 #include "support/mission_play.h"
 
 namespace vx {
@@ -93,6 +95,24 @@ TEST_F(MissionScene, TheHandsControlsAndTheFireButtonStayApartOnEveryShapeOfScre
         tap("Slide Track");
         wait(3s);
         EXPECT_EQ(overlappingControls(world), std::vector<std::string>{});
+    }
+}
+
+TEST_F(MissionScene, TheLoadingCoverLiesOverEveryOtherScreenOfBothCampaigns) {
+    // Only the advertisements' own screen may lie above it.
+    world.addScene(std::string(scenes::secondCampaign), &second::buildSecondScene);
+    for (const std::string_view scene : {scenes::city, scenes::secondCampaign}) {
+        SCOPED_TRACE(scene);
+        world.loadScene(scene);
+        step();
+        const Ref<Object> loading = world.find("Loading Canvas");
+        ASSERT_TRUE(loading);
+        ASSERT_TRUE(loading->childNamed("Loading"));
+        const int order = loading->get<Canvas>().sortingOrder;
+        for (const Ref<Canvas>& canvas : world.all<Canvas>()) {
+            if (canvas->object().name() == "Advertisements" || &canvas->object() == loading.get()) continue;
+            EXPECT_LT(canvas->sortingOrder, order) << canvas->object().name();
+        }
     }
 }
 

@@ -170,7 +170,11 @@ void buildRateUs(Panels& panels, Object& canvas) {
     menu.later_btn->get<Button>().onClick.connect(menu, &pause_game::close_rate_us_panel);
 }
 
-void buildLoading(Panels& panels, Object& canvas) {
+/// On a canvas of its own above every other screen of the scene: a result canvas or the HUD must not show through
+/// while the next scene loads.
+void buildLoading(Panels& panels, World& world) {
+    Object& canvas = world.create("Loading Canvas");
+    canvas.add<Canvas>().sortingOrder = 200;
     RectTransform& cover = filling(canvas, "Loading");
     plate(cover, rgb(0x0b0e13), 0);
     caption(element(cover.object(), "Words", centre, {}, {600, 80}), "LOADING...", 52, Align::Centre, theme::amber);
@@ -190,7 +194,7 @@ Panels buildPanels(World& world) {
     buildComplete(panels, canvas);
     buildFail(panels, canvas);
     buildRateUs(panels, canvas);
-    buildLoading(panels, canvas);
+    buildLoading(panels, world);
     panels.pause->loading_canvas = *panels.loading;
     panels.pause->LoadingPanel = *panels.loading;
     return panels;
